@@ -1,0 +1,5 @@
+import QtQuick
+import UI.Controls
+
+// Behind the map.
+Rectangle { color: Theme.backdrop }

@@ -1,0 +1,13 @@
+import QtQuick
+
+// A glyph of Pics/Icons in one colour.
+Picture {
+    property string name
+    property color color: Theme.text
+    property int size: 48
+
+    path: name ? "Pics/Icons/" + name + ".png?" + String(color).slice(1) : ""
+    width: size
+    height: size
+    sourceSize: Qt.size(size, size)
+}

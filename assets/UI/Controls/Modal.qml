@@ -1,0 +1,10 @@
+import QtQuick
+
+// Dims and blocks all that lies under it, and takes the keyboard from it. Put the dialog's Panel inside.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.dim
+    onVisibleChanged: if (visible) forceActiveFocus()
+
+    Blocker {}
+}

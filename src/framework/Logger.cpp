@@ -1,0 +1,35 @@
+#include "framework/Logger.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+
+namespace skirmish {
+namespace {
+
+QElapsedTimer watchLog;
+std::string watchTagLog;
+
+}  // namespace
+
+void Logger::Write(LogLevel level, const Text& text, fmt::format_args arguments) {
+    std::string line = arguments.get(0) ? fmt::vformat(text.text, arguments) : std::string(text.text);
+    if (level != LogLevel::Error) {
+        line = QDateTime::currentDateTime().toString(u"yyyy/MM/dd HH:mm:ss").toStdString() + " -- " + line;
+    }
+    EngineLog::Write(level, std::move(line), text.where);
+}
+
+void Logger::LogError(const std::exception& failure, std::source_location where) {
+    LogError({"{0}: {1}", where}, typeid(failure).name(), failure.what());
+}
+
+void Logger::WatchStartLog(std::string tag) {
+    watchTagLog = std::move(tag);
+    watchLog.start();
+}
+
+void Logger::WatchStopLog() {
+    Log("{0} use {1} seconds \n", watchTagLog, watchLog.isValid() ? static_cast<double>(watchLog.elapsed()) / 1000 : 0);
+}
+
+}  // namespace skirmish

@@ -1,0 +1,92 @@
+// The operations of Utils that know the game.
+
+#include <map>
+
+#include "framework/EventManager.h"
+#include "framework/Logger.h"
+#include "framework/Utils.h"
+#include "framework/ui/UIEvents.h"
+
+namespace skirmish {
+namespace {
+
+struct ItemKindNames {
+    const char* kind;
+    const char* picture = nullptr;
+};
+
+const std::map<ITEM_TYPE, ItemKindNames> kItemKinds = {
+    {ITEM_TYPE::None, {"None"}},
+    {ITEM_TYPE::Bullet, {"Bullet"}},
+    {ITEM_TYPE::Helmet, {"Helmet", "helmet"}},
+    {ITEM_TYPE::Armor, {"Armor", "armor"}},
+    {ITEM_TYPE::Bag, {"Bag", "bag"}},
+    {ITEM_TYPE::Clip, {"Clip", "clip"}},
+    {ITEM_TYPE::BloodDrug, {"BloodDrug"}},
+    {ITEM_TYPE::SignalBattery, {"SignalBattery", "signalBattery"}},
+    {ITEM_TYPE::Mine, {"Mine", "mine"}},
+    {ITEM_TYPE::C4, {"C4", "C4"}},
+    {ITEM_TYPE::StartPoint, {"StartPoint"}},
+    {ITEM_TYPE::SignalGun, {"SignalGun", "signalGun"}},
+    {ITEM_TYPE::EnergyDrug, {"EnergyDrug"}},
+    {ITEM_TYPE::BulletArray, {"BulletArray", "bulletarray"}},
+    {ITEM_TYPE::C4Point, {"C4Point"}},
+    {ITEM_TYPE::StayPoint, {"StayPoint"}},
+    {ITEM_TYPE::Bandage, {"Bandage", "bandage"}},
+    {ITEM_TYPE::AidPacket, {"AidPacket", "aidPacket"}},
+    {ITEM_TYPE::MedicalKit, {"MedicalKit", "medicalKit"}},
+    {ITEM_TYPE::ReAliveCard, {"ReAliveCard"}},
+    {ITEM_TYPE::AirDropPoint, {"AirDropPoint"}},
+    {ITEM_TYPE::AirPlane, {"AirPlane"}},
+};
+
+std::string Yellow(std::string_view text) { return Utils::getColorText(text, TextColor::Yellow); }
+std::string Red(std::string_view text) { return Utils::getColorText(text, TextColor::Red); }
+
+void Send(const char* event, MsgTextType kind, const std::string& text) {
+    EventManager::Instance().Fire(event, Group::UI, kind, text);
+}
+
+}  // namespace
+
+std::string Utils::GetGameTypeString(GAME_TYPE type) {
+    constexpr std::array kTexts = {"荒野竞技", "团队竞技", "埋包竞技", "占点竞技", "速战速决", "自由对战"};
+    const int number = static_cast<int>(type);
+    return number >= 1 && number <= std::ssize(kTexts) ? kTexts[number - 1] : "";
+}
+
+std::string Utils::GetGameState(int state) {
+    constexpr std::array kTexts = {"可加入", "进行中", "已结束", "已取消"};
+    return state >= 1 && state <= std::ssize(kTexts) ? kTexts[state - 1] : "未知状态";
+}
+
+std::string Utils::GetItemSprite(ITEM_TYPE type) {
+    const auto names = kItemKinds.find(type);
+    const bool known = names != kItemKinds.end();
+    if (known && names->second.picture) return fmt::format("Pics/GameItems/{}.png", names->second.picture);
+    Logger::LogError("待添加的资源图片类型: " + (known ? names->second.kind : std::to_string(static_cast<int>(type))));
+    return {};
+}
+
+void Utils::SendTopNotice(const std::string& msg) { Send(UIEvents::OnGamePanelTopMsg, MsgTextType::Warning, msg); }
+
+void Utils::ShowViewNotice(std::string_view itemName) {
+    Send(UIEvents::OnGamePanelTopMsg, MsgTextType::ItemSpawn,
+         Yellow(" 已发现 ") + Red(itemName) + Yellow(" 走近才可操作"));
+}
+
+void Utils::ShowUseItemTopMsg(std::string_view userName, std::string_view itemName) {
+    Send(UIEvents::OnGamePanelTopMsg, MsgTextType::UseItem, Yellow(userName) + " 使用了 " + Red(itemName));
+}
+
+void Utils::ShowUseItemMsg(std::string_view userName, std::string_view itemName) {
+    Send(UIEvents::OnMsgList, MsgTextType::UseItem, Yellow(userName) + " 使用了 " + Red(itemName));
+}
+
+void Utils::ShowPickItemMsg(std::string_view userName, std::string_view itemName) {
+    Send(UIEvents::OnMsgList, MsgTextType::UseItem, Yellow(userName) + " 拾取了 " + Red(itemName));
+}
+
+void Utils::ShowWarnMsg(std::string_view content) { Send(UIEvents::OnMsgList, MsgTextType::UseItem, Yellow(content)); }
+
+}  // namespace skirmish

@@ -1,0 +1,55 @@
+#include "support/AppTest.h"
+#include "support/ControlSheet.h"
+
+namespace skirmish {
+namespace {
+
+using ControlsTest = AppTest;
+
+TEST_F(ControlsTest, TakeRealInput) {
+    const ControlSheet sheet;
+    Owner receiver;
+    std::vector<std::string> heard;
+    Toggle(Find("TabOne")).OnChange(&receiver, [&](bool on) { heard.emplace_back(on ? "one on" : "one off"); });
+    Button(Find("Primary")).OnClick(&receiver, [&] { heard.emplace_back("click"); });
+
+    Type("Name", "first");
+    Type("Name", "玩家 1");
+    Click("TabTwo");
+    TouchDown(PointOf(Find("Toggle")), 0);
+    TouchDown(PointOf(Find("Primary")), 1);
+    TouchUp(1);
+    TouchUp(0);
+
+    EXPECT_EQ(TextOf("Name"), "玩家 1");
+    EXPECT_FALSE(Toggle(Find("Toggle")).IsOn());
+    EXPECT_THAT(heard, testing::ElementsAre("one off", "click"));
+}
+
+TEST_F(ControlsTest, ABadRecordCostsOnlyItsOwnRow) {
+    const ControlSheet sheet;
+    for (const int number : {1, -1, 2}) sheet.rows.Add<ControlSheet::Row>(number);
+    EXPECT_EQ(sheet.rows.Cells<ControlSheet::Row>().size(), 2);
+    EXPECT_TRUE(log.Has("a negative row"));
+}
+
+TEST_F(ControlsTest, ARecyclingListKeepsOnlyAWindowOfRows) {
+    const ControlSheet sheet;
+    const auto shown = [&] {
+        std::set<int> numbers;
+        for (const auto& row : FindAllShown("ControlSheetRow")) numbers.insert(std::stoi(Label(row).Text()));
+        return numbers;
+    };
+    for (int number = 0; number < 1000; ++number) sheet.recycling.records.push_back(number);
+    sheet.recycling.ReloadData();
+    sheet.recycling.JumpToEnd();
+    EXPECT_THAT(shown(), testing::ElementsAre(994, 995, 996, 997, 998, 999));
+    EXPECT_EQ(Find("Scroller/Content").Children().size(), 8);
+
+    sheet.recycling.records = {7, 8};
+    sheet.recycling.RefreshCellViews();
+    EXPECT_THAT(shown(), testing::ElementsAre(7, 8));
+}
+
+}  // namespace
+}  // namespace skirmish

@@ -1,0 +1,205 @@
+#include "support/Harness.h"
+
+#include <fmt/format.h>
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QTest>
+#include <QThread>
+
+#include "framework/launch/AppConfig.h"
+#include "framework/launch/GameLaunch.h"
+#include "framework/scenes/GameSceneManager.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Stage.h"
+
+namespace skirmish {
+namespace {
+
+/// Only there to end a test that would hang.
+constexpr std::chrono::seconds kPatience(30);
+
+QQuickWindow& Window() { return Stage::Instance().Window(); }
+
+void CollectMatches(const SceneObject& object, std::string_view path, std::vector<SceneObject>& matches) {
+    if (!object.Name().empty()) {
+        // TryFind gives only the first child of a name, and a list has many.
+        const auto slash = path.find('/');
+        if (object.Name() == path.substr(0, slash)) {
+            const auto match = slash == std::string_view::npos ? object : object.TryFind(path.substr(slash + 1));
+            if (match) matches.push_back(match);
+        }
+    }
+    for (const auto& child : object.Children()) CollectMatches(child, path, matches);
+}
+
+std::vector<SceneObject> Matches(std::string_view path) {
+    std::vector<SceneObject> matches;
+    CollectMatches(Stage::Instance().Canvas(), path, matches);
+    return matches;
+}
+
+QPointF Centre(const QQuickItem* item, const QQuickItem* in) {
+    return item->mapToItem(in, item->boundingRect().center());
+}
+
+void ScrollIntoView(const QQuickItem* item) {
+    for (auto* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) continue;
+        const qreal y = Centre(item, view).y();
+        if (y < 0 || y > view->height())
+            view->setProperty("contentY", view->property("contentY").toReal() + y - view->height() / 2);
+    }
+}
+
+}  // namespace
+
+Harness::Harness(QSize windowSize) : windowSize(windowSize) { StartEngine(); }
+
+Harness::~Harness() = default;
+
+void Harness::StartEngine() {
+    engine.emplace(Engine::Options{Engine::DefaultPackageDir(), DataDir(), Clock::Mode::ByHand, windowSize});
+    ApplyConfig({{"servers", {{{"webHost", "http://127.0.0.1:1/"}, {"gameHost", "127.0.0.1"}}}},
+                 {"secret", ""},
+                 {"clientType", ""}});
+    Window().show();
+    if (!QTest::qWaitForWindowExposed(&Window())) throw std::runtime_error("the window did not open");
+    Window().requestActivate();
+}
+
+void Harness::Launch() {
+    Await(GameLaunch::Start());
+    if (IsShown("FatalError")) throw std::runtime_error(TextOf("FatalError"));
+}
+
+void Harness::Restart() {
+    engine.reset();
+    StartEngine();
+}
+
+void Harness::Settle() {
+    Clock::Instance().Settle();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Clock::Instance().Settle();
+}
+
+void Harness::Advance(double seconds) {
+    constexpr double kStep = 0.02;
+    Settle();
+    for (double left = seconds; left > 1e-7; left -= kStep) {
+        Clock::Instance().Advance(std::min(left, kStep));
+        Settle();
+    }
+}
+
+void Harness::WaitUntil(const Condition& condition) {
+    const QDeadlineTimer deadline(kPatience);
+    for (Settle(); !condition(); Settle()) {
+        if (deadline.hasExpired()) throw std::runtime_error("waited in vain");
+        QThread::usleep(200);
+    }
+}
+
+void Harness::AdvanceUntil(const Condition& condition, double seconds) {
+    const double end = Clock::Instance().Now() + seconds;
+    for (Settle(); !condition(); Advance(Clock::kFixedStep)) {
+        if (Clock::Instance().Now() >= end) throw std::runtime_error(fmt::format("not so after {} s", seconds));
+    }
+}
+
+std::vector<SceneObject> Harness::FindAllShown(std::string_view path) const {
+    auto matches = Matches(path);
+    std::erase_if(matches, [](const SceneObject& match) { return !match.IsShown(); });
+    return matches;
+}
+
+SceneObject Harness::TryFind(std::string_view path) const {
+    const auto matches = Matches(path);
+    const auto shown = std::ranges::find_if(matches, &SceneObject::IsShown);
+    return shown != matches.end() ? *shown : matches.empty() ? SceneObject() : matches.front();
+}
+
+SceneObject Harness::Find(std::string_view path) const {
+    auto found = TryFind(path);
+    if (!found) throw std::runtime_error(fmt::format("there is no \"{}\"", path));
+    return found;
+}
+
+std::string Harness::Scene() const {
+    const auto& scenes = GameSceneManager::Instance();
+    return scenes.CurrentScene() && !scenes.IsSwitching() ? scenes.CurrentScene()->name : std::string();
+}
+
+std::string Harness::TipText() const {
+    return IsShown("UINoticeTip/ContentRoot") ? TextOf("UINoticeTip/ContentRoot/NoticeInfo") : std::string();
+}
+
+QImage Harness::Screenshot() {
+    Layout();
+    return Window().grabWindow();
+}
+
+void Harness::Layout() {
+    Settle();
+    // Qt lays out just before it draws.
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Window(), &draw);
+}
+
+QPoint Harness::PointOf(const SceneObject& control) {
+    Layout();
+    if (!control.IsShown()) throw std::runtime_error(fmt::format("\"{}\" is not shown", control.Name()));
+    ScrollIntoView(control.Item());
+    return Centre(control.Item(), nullptr).toPoint();
+}
+
+void Harness::Click(const SceneObject& control) {
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, PointOf(control));
+    Settle();
+}
+
+void Harness::Type(std::string_view path, std::string_view text) {
+    Click(path);
+    QTest::keyClick(&Window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&Window(), Qt::Key_Backspace);
+    for (const QChar character : ToQt(text))
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(character), {});
+    Settle();
+}
+
+void Harness::PressKey(Qt::Key key) {
+    QTest::keyClick(&Window(), key);
+    Settle();
+}
+
+void Harness::AnswerTip(std::string_view caption) {
+    for (const char* place : {"ButtonOne", "ButtonTwo", "ButtonThree"}) {
+        const Button button(Find(fmt::format("UINoticeTip/ContentRoot/{}/Button", place)));
+        if (button.IsShown() && button.Text() == caption) return Click(button);
+    }
+    throw std::runtime_error(fmt::format("no tip offers \"{}\"", caption));
+}
+
+void Harness::TouchDown(QPoint point, int finger) { Touch(finger, QEventPoint::Pressed, point); }
+void Harness::TouchMove(QPoint point, int finger) { Touch(finger, QEventPoint::Updated, point); }
+void Harness::TouchUp(int finger) { Touch(finger, QEventPoint::Released, fingers.at(finger)); }
+
+void Harness::Touch(int finger, QEventPoint::State state, QPoint point) {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    auto event = QTest::touchEvent(&Window(), screen, false);
+    fingers.erase(finger);
+    for (const auto& [other, at] : fingers) event.move(other, at);
+    if (state == QEventPoint::Pressed) event.press(finger, point);
+    if (state == QEventPoint::Updated) event.move(finger, point);
+    if (state == QEventPoint::Released) {
+        event.release(finger, point);
+    } else {
+        fingers[finger] = point;
+    }
+    event.commit();
+    Layout();  // Qt holds moves back until it draws
+}
+
+}  // namespace skirmish

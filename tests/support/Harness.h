@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QEventPoint>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Task.h"
+#include "support/LogCapture.h"
+
+namespace skirmish {
+
+/// The real app in a window, with a temporary data folder, fake devices and the hand-driven clock.
+///
+/// Controls are named by path. The first name may lie at any depth, and a shown match wins over a hidden one, so
+/// "LoginForm/Login" is enough. Input goes through the window as real events: what is covered is not hit.
+/// Whatever cannot be done throws.
+class Harness {
+public:
+    using Condition = std::function<bool()>;
+
+    explicit Harness(QSize windowSize = {960, 540});
+    ~Harness();
+    Q_DISABLE_COPY_MOVE(Harness)
+
+    /// Runs the launch, up to the login scene.
+    void Launch();
+    /// Ends the app and makes a new engine on the same data folder, ready for Launch.
+    void Restart();
+
+    // Time
+
+    /// Handles the events and timers that are due now. No time passes.
+    void Settle();
+    void Advance(double seconds);
+    /// Waits for something from outside the clock, such as a socket. No time passes.
+    void WaitUntil(const Condition& condition);
+    /// Advances step by step until the condition holds, for at most `seconds`.
+    void AdvanceUntil(const Condition& condition, double seconds = 30);
+
+    /// Waits for a task as WaitUntil does, and gives its result or throws its failure.
+    template <class T>
+    T Await(Task<T> task) {
+        WaitUntil([&] { return task.IsDone(); });
+        return task.await_resume();
+    }
+
+    // Reading
+
+    std::vector<SceneObject> FindAllShown(std::string_view path) const;
+    SceneObject TryFind(std::string_view path) const;
+    SceneObject Find(std::string_view path) const;
+    bool IsShown(std::string_view path) const { return TryFind(path).IsShown(); }
+    std::string TextOf(std::string_view path) const { return Label(Find(path)).Text(); }
+    /// The name of the current scene; empty during a switch.
+    std::string Scene() const;
+    /// The text of the open tip; empty when none is open.
+    std::string TipText() const;
+    QImage Screenshot();
+
+    // Input
+
+    void Click(const SceneObject& control);
+    void Click(std::string_view path) { Click(Find(path)); }
+    /// Replaces the text of an input field by typing.
+    void Type(std::string_view path, std::string_view text);
+    void PressKey(Qt::Key key);
+    /// Presses the open tip's button with that caption.
+    void AnswerTip(std::string_view caption = "确定");
+
+    /// The window point at the centre of a shown control, after scrolling it into view.
+    QPoint PointOf(const SceneObject& control);
+    /// Fingers are numbered by the caller, and stay down until they are lifted.
+    void TouchDown(QPoint point, int finger = 0);
+    void TouchMove(QPoint point, int finger = 0);
+    void TouchUp(int finger = 0);
+
+    std::string DataDir() const { return dataDir.path().toStdString(); }
+
+    LogCapture log;
+
+private:
+    void StartEngine();
+    void Layout();
+    void Touch(int finger, QEventPoint::State state, QPoint point);
+
+    QSize windowSize;
+    QTemporaryDir dataDir;
+    std::optional<Engine> engine;
+    std::map<int, QPoint> fingers;
+};
+
+}  // namespace skirmish
