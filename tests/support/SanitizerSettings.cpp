@@ -2,7 +2,7 @@
 
 // Qt's software renderer keeps its textures to the end, as do fontconfig and libdbus their caches.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:QSGSoftwareRenderContext::createTexture\n"
+    return "leak:QSGTexture::QSGTexture\n"
            "leak:libfontconfig\n"
            "leak:libdbus-1\n";
 }
