@@ -1,0 +1,13 @@
+#pragma once
+
+#include "battle/PlayerComponent.h"
+
+namespace skirmish {
+
+/// The base of the timed effects on the local avatar's object. Leaving the game removes them all.
+class AvatarEffect : public BehaviorBase {
+protected:
+    PlayerComponent& Player() const { return *Object().GetComponent<PlayerComponent>(); }
+};
+
+}  // namespace skirmish

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "battle/worn/PlayerProtection.h"
+#include "framework/ui/UIEvents.h"
+
+namespace skirmish {
+
+/// The worn vest.
+class PlayerArmor : public PlayerProtection {
+public:
+    PlayerArmor() : PlayerProtection({.nameSuffix = "级甲", .pushKey = "armor", .event = UIEvents::OnPlayerArmor}) {}
+};
+
+}  // namespace skirmish

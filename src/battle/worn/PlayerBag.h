@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/worn/PlayerItemBase.h"
+
+namespace skirmish {
+
+/// The worn bag. What it holds is the avatar's Inventory.
+class PlayerBag : public PlayerItemBase {
+public:
+    void SetData(const Json& record) override;
+
+    int level = 0;
+    int capacity = 100;
+};
+
+}  // namespace skirmish
