@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/BehaviorBase.h"
+
+namespace skirmish {
+
+/// Turns a press on its object, the player's head icon, into a simulated shot at the nearest enemy.
+class TapBtn : public BehaviorBase {
+private:
+    void OnCreate() override;
+};
+
+}  // namespace skirmish
