@@ -60,9 +60,7 @@ Harness::~Harness() = default;
 
 void Harness::StartEngine() {
     engine.emplace(Engine::Options{Engine::DefaultPackageDir(), DataDir(), Clock::Mode::ByHand, windowSize});
-    ApplyConfig({{"servers", {{{"webHost", "http://127.0.0.1:1/"}, {"gameHost", "127.0.0.1"}}}},
-                 {"secret", ""},
-                 {"clientType", ""}});
+    ApplyConfig(venue.ClientConfig());
     Window().show();
     if (!QTest::qWaitForWindowExposed(&Window())) throw std::runtime_error("the window did not open");
     Window().requestActivate();

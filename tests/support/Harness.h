@@ -10,10 +10,12 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Task.h"
 #include "support/LogCapture.h"
+#include "venue/Venue.h"
 
 namespace skirmish {
 
-/// The real app in a window, with a temporary data folder, fake devices and the hand-driven clock.
+/// The real app in a window, with a temporary data folder, fake devices and the hand-driven clock, against the
+/// stand-in venue in the same process.
 ///
 /// Controls are named by path. The first name may lie at any depth, and a shown match wins over a hidden one, so
 /// "LoginForm/Login" is enough. Input goes through the window as real events: what is covered is not hit.
@@ -81,6 +83,7 @@ public:
     std::string DataDir() const { return dataDir.path().toStdString(); }
 
     LogCapture log;
+    venue::Venue venue;
 
 private:
     void StartEngine();

@@ -17,7 +17,8 @@ Json Shop(const char* groupId, const char* groupName, const char* name, const ch
 }
 
 Json RoomRecord(int type) {
-    const Json circle = {{"intervalMin", 1}, {"intervalNotice", 1}, {"diameter", 90}, {"zoomSpeed", 0.5}, {"radiusMin", 8}};
+    const Json circle = {
+        {"intervalMin", 1}, {"intervalNotice", 1}, {"diameter", 90}, {"zoomSpeed", 0.5}, {"radiusMin", 8}};
     const Json map = {{"_id", "m1"}, {"groupId", kGroupId}, {"areaId", "a1"}};
     return {{"_id", fmt::format("r{}", type)},
             {"serverId", "game-1"},
@@ -33,7 +34,8 @@ Json RoomRecord(int type) {
             {"gameMode", 7},
             {"gameType", type},
             {"groupNum", type == 1 ? 4 : 2},
-            {"gameConfig", {{"blood", 100}, {"weight", 100}, {"bullet", 600}, {"gameTime", 5}, {"signal", 100}, {"circle", circle}}},
+            {"gameConfig",
+             {{"blood", 100}, {"weight", 100}, {"bullet", 600}, {"gameTime", 5}, {"signal", 100}, {"circle", circle}}},
             {"mapConfig", Json::array({map})}};
 }
 
@@ -64,7 +66,8 @@ void AddPastBattles(Account& account, int count) {
     for (int game = count; game > 0; --game) {
         const int kills = (game * 5 + count) % 9;
         const int deaths = (game * 3 + count) % 5;
-        account.AddBattle(101 + game % 6, kills > deaths, {kills, deaths, kills * 110, deaths * 120}, TimeText(game * 26));
+        account.AddBattle(101 + game % 6, kills > deaths, {kills, deaths, kills * 110, deaths * 120},
+                          TimeText(game * 26));
     }
 }
 
@@ -75,9 +78,13 @@ std::string TimeText(int hoursAgo) {
 }
 
 void Account::AddBattle(int roomIndex, bool won, const Tally& tally, const std::string& time) {
-    history.insert(history.begin(), Json{{"roomIndex", roomIndex}, {"result", won ? 1 : 0}, {"createAt", time},
-                                         {"kill", tally.kill}, {"beKill", tally.beKill},
-                                         {"dps", tally.dps}, {"beDps", tally.beDps}});
+    history.insert(history.begin(), Json{{"roomIndex", roomIndex},
+                                         {"result", won ? 1 : 0},
+                                         {"createAt", time},
+                                         {"kill", tally.kill},
+                                         {"beKill", tally.beKill},
+                                         {"dps", tally.dps},
+                                         {"beDps", tally.beDps}});
 }
 
 Json Account::Statistics() const {
@@ -88,10 +95,16 @@ Json Account::Statistics() const {
     };
     const int games = static_cast<int>(history.size());
     const int wins = sum("result");
-    return {{"name", nickName}, {"roleIndex", roleIndex}, {"score", 50 * wins + 10 * sum("kill")},
-            {"gameCount", games}, {"winCount", wins}, {"failCount", games - wins},
-            {"killCount", sum("kill")}, {"beKillCount", sum("beKill")},
-            {"dpsCount", sum("dps")}, {"beDpsCount", sum("beDps")}};
+    return {{"name", nickName},
+            {"roleIndex", roleIndex},
+            {"score", 50 * wins + 10 * sum("kill")},
+            {"gameCount", games},
+            {"winCount", wins},
+            {"failCount", games - wins},
+            {"killCount", sum("kill")},
+            {"beKillCount", sum("beKill")},
+            {"dpsCount", sum("dps")},
+            {"beDpsCount", sum("beDps")}};
 }
 
 Records::Records() : levels(Levels()) {
@@ -120,7 +133,8 @@ Account* Records::FindByName(std::string_view name) {
 }
 
 Account& Records::AddAccount(std::string name, std::string password) {
-    return accounts.emplace_back(Account{fmt::format("u{}", accounts.size() + 1), std::move(name), std::move(password)});
+    return accounts.emplace_back(
+        Account{fmt::format("u{}", accounts.size() + 1), std::move(name), std::move(password)});
 }
 
 Account& Records::ScriptedPlayer(int number) {

@@ -41,8 +41,10 @@ void WebService::AddAccountRoutes() {
 
     rules["user/login"] = [this](const Json& body) {
         const auto* account = records.FindByName(body.at("name").get<std::string>());
-        if (!account || account->password != body.at("password").get<std::string>()) return Failure(kRefused, "用户名或密码错误");
-        return Success({{"_id", account->id}, {"index", 10000 + std::stoi(account->id.substr(1))}, {"name", account->name}});
+        if (!account || account->password != body.at("password").get<std::string>())
+            return Failure(kRefused, "用户名或密码错误");
+        return Success(
+            {{"_id", account->id}, {"index", 10000 + std::stoi(account->id.substr(1))}, {"name", account->name}});
     };
     rules["user/register"] = [this](const Json& body) {
         if (records.FindByName(body.at("name").get<std::string>())) return Failure(kAlreadyExists, "该手机号已注册");
@@ -62,7 +64,8 @@ void WebService::AddAccountRoutes() {
         return reply;
     };
     rules["sms/getCode"] = [this](const Json& body) {
-        const auto& code = smsCodes[body.at("phone")] = std::to_string(QRandomGenerator::global()->bounded(100000, 1000000));
+        const auto& code = smsCodes[body.at("phone")] =
+            std::to_string(QRandomGenerator::global()->bounded(100000, 1000000));
         if (onSms) onSms(body.at("phone"), code);
         return Success();
     };
@@ -78,17 +81,20 @@ void WebService::AddAccountRoutes() {
     };
     rules["gameRole/create"] = [this](const Json& body) {
         const std::string nickName = body.at("nickName");
-        if (std::ranges::count(records.accounts, nickName, &Account::nickName) > 0) return Failure(kAlreadyExists, "昵称已被使用");
+        if (std::ranges::count(records.accounts, nickName, &Account::nickName) > 0)
+            return Failure(kAlreadyExists, "昵称已被使用");
         auto& account = AccountOf(body.at("userId"));
         account.roleIndex = body.at("roleIndex");
         account.nickName = nickName;
         return Success();
     };
     rules["groupUser/login"] = [](const Json& body) {
-        if (body.at("name") != kStaffName || body.at("password") != kPassword) return Failure(kRefused, "用户名或密码错误");
+        if (body.at("name") != kStaffName || body.at("password") != kPassword)
+            return Failure(kRefused, "用户名或密码错误");
         return Success({{"_id", "s1"}, {"name", kStaffName}, {"group", kGroupId}});
     };
-    rules["groupUser/register"] = rules["room/create"] = [](const Json&) { return Failure(kRefused, "请联系场地前台"); };
+    rules["groupUser/register"] =
+        rules["room/create"] = [](const Json&) { return Failure(kRefused, "请联系场地前台"); };
 }
 
 void WebService::AddLobbyRoutes() {
@@ -117,7 +123,8 @@ void WebService::AddLobbyRoutes() {
     rules["userMail/read"] = markMail("id", kRead);
     rules["userMail/delete"] = markMail("mailId", kDeleted);
     rules["userMail/query"] = [this](const Json& body) {
-        return Success(Filter(AccountOf(body.at("userId")).mails, [](const Json& mail) { return mail.at("state") != +kDeleted; }));
+        return Success(
+            Filter(AccountOf(body.at("userId")).mails, [](const Json& mail) { return mail.at("state") != +kDeleted; }));
     };
 }
 
@@ -137,7 +144,8 @@ void WebService::AddRoomRoutes() {
         };
     };
     rules["room/query5"] = queryRooms([](const Json& body, const Json&) { return body.at("groupId") == kGroupId; });
-    rules["room/query2"] = queryRooms([](const Json& body, const Json& room) { return body.at("cond").at("index") == room.at("index"); });
+    rules["room/query2"] =
+        queryRooms([](const Json& body, const Json& room) { return body.at("cond").at("index") == room.at("index"); });
 
     rules["mapResource/query"] = [](const Json&) {
         return Success({{"_id", "res1"}, {"map", "grounds.png"}, {"updateAt", "2026-01-01 08:00:00"}});

@@ -24,7 +24,8 @@ void SendFile(QHttpServerResponder& responder, const QByteArray& content, const 
     static const QRegularExpression rangeForm(R"(^bytes=(\d+)-(\d*)$)");
     const auto range = rangeForm.match(QString::fromStdString(request.at("range")));
     const qsizetype first = range.captured(1).toLongLong();
-    const qsizetype end = range.captured(2).isEmpty() ? content.size() : std::min(content.size(), range.captured(2).toLongLong() + 1);
+    const qsizetype end =
+        range.captured(2).isEmpty() ? content.size() : std::min(content.size(), range.captured(2).toLongLong() + 1);
     if (range.hasMatch() && first >= end) return responder.write(Status::RequestRangeNotSatisfiable);
 
     responder.writeStatusLine(range.hasMatch() ? Status::PartialContent : Status::Ok);
@@ -67,7 +68,8 @@ void WebService::OnRequest(const QHttpServerRequest& request, QHttpServerRespond
     const auto pending = std::make_shared<QHttpServerResponder>(std::move(responder));
 
     if (const auto rule = rules.find(route); rule != rules.end()) {
-        const Json body = request.body().isEmpty() ? Json::object() : Json::parse(request.body().toStdString(), nullptr, false);
+        const Json body =
+            request.body().isEmpty() ? Json::object() : Json::parse(request.body().toStdString(), nullptr, false);
         Dispatch(route, body, rule->second, [pending](const Json& reply) {
             if (reply.is_null()) return pending->write(Status::InternalServerError);
             pending->write(QByteArray::fromStdString(JsonText(reply)), "application/json");
