@@ -26,6 +26,7 @@ private:
     void Step(float dt);
 
     Camera* camera = nullptr;
+    Weak<Gestures> gestures;
     Vec2 velocity;
     Timer motion{this};
 };

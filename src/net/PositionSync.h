@@ -34,6 +34,8 @@ private:
     struct Stretch {
         DataPoint start;
         DataPoint goal;
+
+        float Length() const { return Distance(start.localPosition, goal.localPosition); }
     };
 
     void Step(float dt);

@@ -10,8 +10,10 @@
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/GameLaunch.h"
 #include "framework/scenes/GameSceneManager.h"
+#include "platform/core/Devices.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Stage.h"
+#include "support/FakeLocation.h"
 
 namespace skirmish {
 namespace {
@@ -61,6 +63,7 @@ Harness::~Harness() = default;
 void Harness::StartEngine() {
     engine.emplace(Engine::Options{Engine::DefaultPackageDir(), DataDir(), Clock::Mode::ByHand, windowSize});
     ApplyConfig(venue.ClientConfig());
+    Devices::Install<LocationService, FakeLocation>();
     Window().show();
     if (!QTest::qWaitForWindowExposed(&Window())) throw std::runtime_error("the window did not open");
     Window().requestActivate();

@@ -22,6 +22,10 @@ void WorldView::OnCreate() {
     Apply();
 }
 
+void WorldView::Reset() {
+    if (!camera || !camera->IsShown()) LookAt({}, kDefaultSize);
+}
+
 void WorldView::LookAt(Vec2 newCentre, float newSize) {
     if (!std::isfinite(newCentre.Length()) || !(newSize > 0)) return;
     centre = newCentre;
@@ -73,8 +77,11 @@ void Camera::OnHide() {
     for (const auto& connection : std::exchange(watched, {})) disconnect(connection);
 }
 
-void Camera::Aim() const {
-    if (IsShown()) WorldView::Instance().LookAt(WorldPosition(), size);
+void Camera::Aim() {
+    if (!IsShown()) return;
+    auto& view = WorldView::Instance();
+    view.camera = this;
+    view.LookAt(WorldPosition(), size);
 }
 
 }  // namespace skirmish

@@ -13,7 +13,8 @@ public:
 
     static WorldView& Instance();
 
-    void LookAt(Vec2 centre, float size);
+    /// Shows the origin at the default size, unless a camera is shown.
+    void Reset();
     Vec2 Centre() const { return centre; }
 
     /// The world point under a point of the canvas.
@@ -26,9 +27,13 @@ public:
     Multicast<> OnChange;
 
 private:
+    friend class Camera;
+
     void OnCreate() override;
+    void LookAt(Vec2 centre, float size);
     void Apply();
 
+    Weak<Component> camera;  // the one that aimed it last
     Vec2 centre;
     float size = kDefaultSize;
 };
@@ -49,7 +54,7 @@ public:
 private:
     void OnShow() override;
     void OnHide() override;
-    void Aim() const;
+    void Aim();
 
     float size = WorldView::kDefaultSize;
     std::vector<QMetaObject::Connection> watched;

@@ -1,0 +1,81 @@
+#include "net/PositionSync.h"
+
+#include "battle/PlayerComponent.h"
+#include "net/NetManager.h"
+#include "net/Routes.h"
+#include "platform/core/JsonNumber.h"
+#include "platform/core/Text.h"
+
+namespace skirmish {
+namespace {
+
+constexpr float kCatchUp = 5;          // times the estimated speed
+constexpr float kSensitivity = 0.01F;  // metres
+constexpr double kInterval = PlayerComponent::syncInterval;
+constexpr double kTimeTolerance = 1e-6;
+
+Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
+    const float distance = Distance(from, to);
+    return distance <= step ? to : Lerp(from, to, step / distance);
+}
+
+Json TwoDecimals(float value) { return JsonNumber(ParseNumber<float>(fmt::format("{:.2f}", value)).value()); }
+
+}  // namespace
+
+void PositionSync::OnCreate() {
+    owner = Object().GetComponent<PlayerComponent>();
+    EveryLateFrame([this](float dt) { Step(dt); });
+}
+
+void PositionSync::SetGoal(Vec2 position) {
+    if (!std::isfinite(position.Length())) return;
+    const double now = Clock::Instance().Now();
+    const Vec2 current = Object().Position();
+
+    DataPoint start = stretch ? stretch->goal : DataPoint{now - kInterval, current};
+    const float newDistance = Distance(start.localPosition, position);
+    const double elapsed = now - start.timeStamp;
+    const float speed = elapsed > 0 ? static_cast<float>(newDistance / elapsed) : 0;
+
+    // Unless the avatar is far off its track, the glide goes on from where it is.
+    if (stretch && Distance(current, start.localPosition) < stretch->Length() + newDistance) {
+        start.localPosition = current;
+    }
+    stretch = {start, {now, position, speed}};
+}
+
+void PositionSync::Step(float dt) {
+    if (!owner || !owner->isReady) return;
+    if (stretch) Glide(dt);
+    if (owner->isLocal) Report();
+}
+
+void PositionSync::Glide(float dt) {
+    const auto [start, goal] = *stretch;
+    if (NeedsTeleport(stretch->Length())) {
+        ClearPoints();
+        Object().SetPosition(goal.localPosition);
+        return;
+    }
+    const float step = std::max(start.movementSpeed, goal.movementSpeed) * kCatchUp * dt;
+    Object().SetPosition(MoveTowards(Object().Position(), goal.localPosition, step));
+}
+
+void PositionSync::Report() {
+    const double now = Clock::Instance().Now();
+    if (now - lastClientSendTime < kInterval - kTimeTolerance) return;
+    lastClientSendTime = now;
+
+    const Vec2 position = Object().Position();
+    if (lastPosition && Distance(*lastPosition, position) <= kSensitivity) return;
+    lastPosition = position;
+    SendToServer(position);
+}
+
+void PositionSync::SendToServer(Vec2 position) const {
+    NetManager::Instance().Send(
+        Routes::move, {{"id", owner->id}, {"x", TwoDecimals(position.x)}, {"y", TwoDecimals(position.y)}, {"z", 0}});
+}
+
+}  // namespace skirmish
