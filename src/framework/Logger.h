@@ -49,6 +49,10 @@ public:
     static void WatchStartLog(std::string tag);
     static void WatchStopLog();
 
+    // Which build is running. Main thread only.
+    static inline std::string clientVerstion;
+    static inline std::string platChannel = "cn";
+
 private:
     static void Write(LogLevel level, const Text& text, fmt::format_args arguments);
 };
