@@ -62,6 +62,8 @@ Harness::~Harness() = default;
 
 void Harness::StartEngine() {
     engine.emplace(Engine::Options{Engine::DefaultPackageDir(), DataDir(), Clock::Mode::ByHand, windowSize});
+    sound = &Devices::Install<SoundOutput, FakeSoundOutput>();
+    host = &Devices::Install<HostActivity, FakeHostActivity>();
     ApplyConfig(venue.ClientConfig());
     Devices::Install<LocationService, FakeLocation>();
     Window().show();

@@ -9,6 +9,8 @@
 #include "platform/Engine.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Task.h"
+#include "support/FakeHostActivity.h"
+#include "support/FakeSoundOutput.h"
 #include "support/LogCapture.h"
 #include "venue/Venue.h"
 
@@ -84,6 +86,8 @@ public:
 
     LogCapture log;
     venue::Venue venue;
+    FakeSoundOutput* sound = nullptr;
+    FakeHostActivity* host = nullptr;
 
 private:
     void StartEngine();

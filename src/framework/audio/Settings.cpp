@@ -5,9 +5,9 @@
 
 namespace skirmish {
 
-std::optional<Settings> Settings::Load(const std::string& filePath) {
+std::shared_ptr<const Settings> Settings::Load(const std::string& filePath) {
     const auto asset = Utils::LoadRawAsset(filePath);
-    if (!asset) return std::nullopt;
+    if (!asset) return nullptr;
     const Json stored = Json::parse(asset->Text());
     Settings settings;
     for (const auto& entry : stored.at("audios")) {
@@ -15,7 +15,7 @@ std::optional<Settings> Settings::Load(const std::string& filePath) {
         if (!name) throw std::runtime_error(filePath + " lists an unknown sound: " + JsonText(entry));
         settings.audios.push_back({*name, Utils::ToText(entry.at("path"))});
     }
-    return settings;
+    return std::make_shared<Settings>(std::move(settings));
 }
 
 }  // namespace skirmish

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@ struct AudioConfigInfo {
 /// The settings asset, stored as JSON: {"audios": [{"name": "kill", "path": "Audio/kill.wav"}]}.
 struct Settings {
     /// Nothing, with a log line, when the asset is missing. Throws when it is malformed.
-    static std::optional<Settings> Load(const std::string& filePath);
+    static std::shared_ptr<const Settings> Load(const std::string& filePath);
 
     std::vector<AudioConfigInfo> audios;
 };

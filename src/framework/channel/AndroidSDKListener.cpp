@@ -7,8 +7,9 @@
 namespace skirmish {
 
 void AndroidSDKListener::Init() {
-    AddCallback("InitCallback", "InitSDKComplete with msg : ",
-                [](const std::string& msg) { ChannelManager::Instance().OnInitSDKCompleted(msg); });
+    AddCallback("InitCallback", "InitSDKComplete with msg : ", [](const std::string& msg) {
+        ChannelManager::Instance().OnInitSDKCompleted(msg);
+    });
     AddCallback("DownloadGameCallback", "Download game with msg: ", [](const std::string& msg) {
         ChannelManager::Instance().OnDownloadGameFinished(ParseNumber<int>(msg) == 0);
     });

@@ -30,7 +30,8 @@ bool IsFolder(const std::string& path) { return QFileInfo(ToQt(path)).isDir(); }
 
 void ClearAttributes(const std::string& path) {
     std::error_code ignored;  // if it matters, the operation that follows reports it
-    if (IsFile(path)) fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
+    if (IsFile(path))
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
 }
 
 std::optional<QByteArray> Read(std::string_view operation, const std::string& path) {
@@ -156,7 +157,8 @@ void GameUtility::CheckDirAndCreateWhenNeeded(const std::string& folderPath) {
     if (!folderPath.empty()) fs::create_directories(folderPath);
 }
 
-GameUtility::Paths GameUtility::GetSpecifyFilesInFolder(const std::string& path, const Paths& extensions, bool exclude) {
+GameUtility::Paths GameUtility::GetSpecifyFilesInFolder(const std::string& path, const Paths& extensions,
+                                                        bool exclude) {
     return Search(path, [&](const fs::directory_entry& entry) {
         const bool listed = std::ranges::count(extensions, GetFileExtension(entry.path().string())) > 0;
         return entry.is_regular_file() && (extensions.empty() || listed != exclude);

@@ -4,15 +4,6 @@
 
 namespace skirmish {
 
-void EventTriggerListener::VoidDelegate::Remove(const Owner* receiver) {
-    std::erase_if(handlers, [&](const auto& entry) { return entry.first == receiver; });
-}
-
-void EventTriggerListener::VoidDelegate::operator()(const SceneObject& go) const {
-    const auto snapshot = handlers;
-    for (const auto& [receiver, handler] : snapshot) handler(go);
-}
-
 void EventTriggerListener::OnCreate() {
     const bool isButton = Object().Item()->inherits("QQuickAbstractButton");
     area = Control(isButton ? Object() : Utils::LoadAsset("UI/Controls/PointerArea.prefab", Object()));

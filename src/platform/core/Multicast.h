@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,10 @@ public:
         for (const auto& entry : entries) {
             if (entry->receiver.Get() == receiver) entry->receiver = nullptr;
         }
+    }
+
+    bool IsEmpty() const {
+        return std::ranges::none_of(entries, [](const auto& entry) { return bool(entry->receiver); });
     }
 
     void operator()(Parameters... values) const {
