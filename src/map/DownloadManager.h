@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,7 +8,6 @@
 namespace skirmish {
 
 class DownloadFile;
-class WorkerThread;
 
 /// The cache of venue pictures: one file each in the data folder, and a stored stamp for each map resource.
 class DownloadManager : public MonoSingleton<DownloadManager> {
@@ -31,6 +29,9 @@ public:
 
     void ClearCache();
 
+    /// Whether a download or a decoding is still to report.
+    bool IsBusy() const { return downloadFile || decodings > 0; }
+
     /// The picture of the current room.
     std::string curFileName;
 
@@ -39,7 +40,7 @@ private:
     void OnDownloadError(const std::string& reason);
 
     std::shared_ptr<DownloadFile> downloadFile;
-    std::shared_ptr<WorkerThread> decoder;
+    int decodings = 0;
 };
 
 }  // namespace skirmish

@@ -52,20 +52,19 @@ public:
     std::string curServerId;
 
 private:
-    using Step = void (GameClient::*)(const Json&);
+    enum class EntryKind { First, Again };
 
+    /// Has the new connection's pushes handled, once each.
     void SubscribeEvents();
     void UnSubscribeEvents();
 
-    void Entry(Step onRoomReply);
-    void EnterRoom(Step onRoomReply);
-    void EnterRoomCallback(const Json& reply);
-    Task<> OpenPreGameLobby();
-    void ReEnterRoomCallback(const Json& reply);
-    void DelayRenterGame();
     void OnGateReply(const Json& reply);
+    Task<> Entry(EntryKind kind);
+    Task<> EnterRoomCallback(Json reply);
+    void ReEnterRoomCallback(const Json& reply);
 
-    Task<bool> SendLeave(RoomExit exit);
+    /// False when the server refuses to let the player go.
+    Task<bool> RunExit(RoomExit exit);
     /// Drops whatever was still to happen in this stay.
     void CancelPending();
 
