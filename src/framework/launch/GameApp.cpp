@@ -2,8 +2,11 @@
 
 #include "framework/Logger.h"
 #include "framework/launch/ScreenTable.h"
+#include "framework/resources/GameUtility.h"
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "map/DownloadManager.h"
+#include "net/NetManager.h"
 
 namespace skirmish {
 
@@ -13,6 +16,10 @@ Task<> GameApp::StartGame() {
     UIManager::Instance().StartGame();
 
     GameSceneManager::Instance().StartGame();
+
+    NetManager::Instance().StartGame();
+
+    GameUtility::CheckDirAndCreateWhenNeeded(DownloadManager::getFileSaveDir());
 
     co_await GameSceneManager::Instance().LoadScene(SceneNames::login, SceneType::Login);
 }

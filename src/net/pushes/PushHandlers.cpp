@@ -118,7 +118,8 @@ void OnUseItem(const Json& push) {
         case ITEM_TYPE::SignalGun:
         case ITEM_TYPE::Bandage: return Announcer::ItemUsed(item);
         case ITEM_TYPE::C4: return Announcer::BombPlanted(item);
-        case ITEM_TYPE::ReAliveCard: return GameMapManager::Instance().RemoveGameMapItem(Utils::GetJsonString(item, "id"));
+        case ITEM_TYPE::ReAliveCard:
+            return GameMapManager::Instance().RemoveGameMapItem(Utils::GetJsonString(item, "id"));
         default: Logger::LogError("使用未知的物品" + JsonText(push));
     }
 }
