@@ -66,8 +66,9 @@ Task<> GameMap::LoadAssets() {
     elements.clear();
     mapRoot = SceneObject::Create("MapRoot", Stage::Instance().World());
     if (PlayerManager::Instance().IsGameType({GAME_TYPE::HuangYe})) LoadCircle();
-    co_await LoadGround();
+    // Ahead of the wait for the picture, so that a save never finds them missing.
     for (const auto& info : mapInfo.elementInfos) Guarded([&] { AddMapElement(info); });
+    co_await LoadGround();
 }
 
 void GameMap::UnloadAssets() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/ui/ScreenCanvas.h"
+
+namespace skirmish {
+
+class MapMenuItem;
+
+/// The editor's screen: the top bar, the element menu with its detail panel, and the map's properties.
+class MapEditPanel : public BehaviorBase {
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnHide() override { UnsubscribeAll(); }
+
+    void OnShowMapInfoPanel(bool show) { Find("MapInfoPanel").SetActive(show); }
+    void OnShowMapMenuItemInfo(MapMenuItem* item);
+
+    SceneObject curItemInfoPanel;
+};
+
+class MapEditCanvas : public ScreenCanvas {
+public:
+    Task<> LoadAssets() override;
+};
+
+}  // namespace skirmish

@@ -1,0 +1,33 @@
+#include "map/editor/MapInfoPanel.h"
+
+#include "map/GameMapManager.h"
+#include "platform/core/Text.h"
+
+namespace skirmish {
+
+void MapInfoPanel::OnCreate() {
+    const auto& map = GameMapManager::Instance().curMap;
+    const GameMapInfo info = map ? map->mapInfo : GameMapInfo();
+
+    mapName = Find<InputField>("Panel/TitleCell/Value");
+    mapName.SetText(info.name);
+    mapName.On("editingFinished()", this, [this] { Fire(MapEvents::OnNameChange, MapEvents::kGroup, mapName.Text()); });
+    for (const auto& toggle : Find("Panel/RuleCell/Types").Children()) BindRule(Toggle(toggle), info.ruleTypes);
+
+    Find<Button>("Panel/DownMenu/YesBtn").OnClick(this, &MapInfoPanel::Close);
+    Find<Button>("Panel/DownMenu/CancelBtn").OnClick(this, &MapInfoPanel::Close);
+}
+
+// A toggle is named after the number of its rule.
+void MapInfoPanel::BindRule(const Toggle& toggle, const std::vector<int>& rulesOfMap) {
+    const int rule = ParseNumber<int>(toggle.Name()).value();
+    toggle.SetOn(std::ranges::count(rulesOfMap, rule) > 0);
+    toggle.OnChange(this, [rule](bool isOn) { Fire(isOn ? MapEvents::OnRuleAdd : MapEvents::OnRuleRemove, MapEvents::kGroup, rule); });
+}
+
+void MapInfoPanel::Close() const {
+    mapName.Item()->setFocus(false);  // ends an entry that is still under way
+    SetActive(false);
+}
+
+}  // namespace skirmish
