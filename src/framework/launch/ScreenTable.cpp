@@ -2,6 +2,8 @@
 
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "map/editor/MapEditScene.h"
+#include "map/list/MapCanvas.h"
 
 namespace skirmish {
 namespace {
@@ -39,6 +41,9 @@ void RegisterScreens() {
 
     // Map tools
     AddScene<MapScene>(SceneType::Map);
+    AddScene<MapEditScene>(SceneType::MapEdit);
+    ui.Register(SceneNames::map, {.canvasName = "MapCanvas", .attach = Attach<MapCanvas>});
+    ui.Register(SceneNames::mapedit, {.canvasName = "MapEditCanvas", .attach = Attach<MapEditCanvas>});
 }
 
 }  // namespace skirmish

@@ -20,13 +20,16 @@ void BackToList() { GameSceneManager::Instance().LoadScene(SceneNames::map, Scen
 
 void MapEditTopMenu::OnCreate() {
     Find<Button>("ExitBtn").OnClick(this, &MapEditTopMenu::OnExit);
-    Find<Button>("OptionBtn").OnClick(this, [] { Fire(MapEditEvents::OnShowMapInfoPanel, MapEditEvents::kGroup, true); });
+    Find<Button>("OptionBtn").OnClick(this, [] {
+        Fire(MapEditEvents::OnShowMapInfoPanel, MapEditEvents::kGroup, true);
+    });
     Subscribe(MapEvents::OnNameChange, MapEvents::kGroup, &MapEditTopMenu::ShowName);
     if (const auto& map = GameMapManager::Instance().curMap) ShowName(map->mapInfo.name);
 }
 
 void MapEditTopMenu::OnExit() {
-    UINoticeTip::Instance().ShowTwoButtonTip("提示：", "是否保存修改", "确定", "取消", Bind(this, &MapEditTopMenu::OnSave),
+    UINoticeTip::Instance().ShowTwoButtonTip("提示：", "是否保存修改", "确定", "取消",
+                                             Bind(this, &MapEditTopMenu::OnSave),
                                              Bind(this, &MapEditTopMenu::OnCancel));
 }
 

@@ -22,7 +22,9 @@ void MapInfoPanel::OnCreate() {
 void MapInfoPanel::BindRule(const Toggle& toggle, const std::vector<int>& rulesOfMap) {
     const int rule = ParseNumber<int>(toggle.Name()).value();
     toggle.SetOn(std::ranges::count(rulesOfMap, rule) > 0);
-    toggle.OnChange(this, [rule](bool isOn) { Fire(isOn ? MapEvents::OnRuleAdd : MapEvents::OnRuleRemove, MapEvents::kGroup, rule); });
+    toggle.OnChange(this, [rule](bool isOn) {
+        Fire(isOn ? MapEvents::OnRuleAdd : MapEvents::OnRuleRemove, MapEvents::kGroup, rule);
+    });
 }
 
 void MapInfoPanel::Close() const {
