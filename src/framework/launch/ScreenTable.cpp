@@ -2,6 +2,7 @@
 
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "map/editor/MapEditCanvas.h"
 #include "map/editor/MapEditScene.h"
 #include "map/list/MapCanvas.h"
 
@@ -42,8 +43,10 @@ void RegisterScreens() {
     // Map tools
     AddScene<MapScene>(SceneType::Map);
     AddScene<MapEditScene>(SceneType::MapEdit);
-    ui.Register(SceneNames::map, {.canvasName = "MapCanvas", .attach = Attach<MapCanvas>});
-    ui.Register(SceneNames::mapedit, {.canvasName = "MapEditCanvas", .attach = Attach<MapEditCanvas>});
+    ui.Register(SceneNames::map,
+                {.canvasName = "MapCanvas", .attach = Attach<MapCanvas>, .unloadLog = "destroy mapcanvas"});
+    ui.Register(SceneNames::mapedit,
+                {.canvasName = "MapEditCanvas", .attach = Attach<MapEditCanvas>, .unloadLog = "destroy mapeditcanvas"});
 }
 
 }  // namespace skirmish
