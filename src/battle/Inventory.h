@@ -61,7 +61,7 @@ public:
 
 private:
     PlayerComponent& Avatar() const;
-    GameItemBase* FindItem(const std::string& itemId) const;
+    std::shared_ptr<GameItemBase> FindItem(const std::string& itemId) const;
     std::shared_ptr<GameItemBaseInfo> AddToBag(const Json& record);
 };
 

@@ -64,6 +64,8 @@ public:
 
     static std::string GetGameTypeString(GAME_TYPE type);
     static std::string GetGameState(int state);
+    /// The kind's name in the enumeration, or its number when it has none.
+    static std::string GetItemTypeName(ITEM_TYPE type);
     /// The package path of an item kind's picture; logged and empty for a kind without one.
     static std::string GetItemSprite(ITEM_TYPE type);
 

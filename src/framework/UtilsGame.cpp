@@ -60,11 +60,17 @@ std::string Utils::GetGameState(int state) {
     return state >= 1 && state <= std::ssize(kTexts) ? kTexts[state - 1] : "未知状态";
 }
 
+std::string Utils::GetItemTypeName(ITEM_TYPE type) {
+    const auto names = kItemKinds.find(type);
+    return names != kItemKinds.end() ? names->second.kind : std::to_string(static_cast<int>(type));
+}
+
 std::string Utils::GetItemSprite(ITEM_TYPE type) {
     const auto names = kItemKinds.find(type);
-    const bool known = names != kItemKinds.end();
-    if (known && names->second.picture) return fmt::format("Pics/GameItems/{}.png", names->second.picture);
-    Logger::LogError("待添加的资源图片类型: " + (known ? names->second.kind : std::to_string(static_cast<int>(type))));
+    if (names != kItemKinds.end() && names->second.picture) {
+        return fmt::format("Pics/GameItems/{}.png", names->second.picture);
+    }
+    Logger::LogError("待添加的资源图片类型: " + GetItemTypeName(type));
     return {};
 }
 

@@ -36,6 +36,7 @@ public:
 protected:
     /// Reads the keys that every kind has: id, name, type and position.
     void ReadIdentity(const Json& record);
+    void ReadState(const Json& record);
     static Vec2 ReadPosition(const Json& position);
 };
 

@@ -8,10 +8,11 @@ namespace skirmish {
 /// A place that the server spawns like an item, and that reacts to the local avatar standing in it.
 class MapPoint : public AvatarDetect {
 public:
-    /// Throws when a required key is missing.
+    /// Takes its record and shows the point if it is to be seen. Throws when a required key is missing.
     virtual void SetData(const Json& record) = 0;
 
     Vec2 GetPosition() const { return Object().Position(); }
+    bool IsSamePoint(const MapPoint& other) const;
 
     Json data;
     std::string id;

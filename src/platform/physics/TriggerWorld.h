@@ -33,6 +33,8 @@ private:
         Vec2 centre{};
         TriggerShape shape{};  // as scaled by its object
         std::vector<Cell> cells{};
+
+        bool IsShown() const { return host && host->IsShown(); }
     };
 
     struct Body {
@@ -41,17 +43,19 @@ private:
     };
 
     void Step();
-    void PlaceVolumes();
+    Volume& Place(Id id);
     void File(Id id, Volume& volume);
     std::vector<Id> FindContacts(const TriggerBody& body) const;
+    void ReportChanges(Body& body);
     void Report(Id id, TriggerEvent event, const Body& body);
     void RunWhileNeeded();
 
     std::unordered_map<Id, std::shared_ptr<Volume>> volumes;
-    std::unordered_map<Cell, std::vector<Id>> grid;
+    std::unordered_map<Cell, std::vector<std::pair<Id, const Volume*>>> grid;
     std::set<Id> unplaced;
-    std::set<Id> unfiled;  // those that move or are too large for the grid
-    std::map<TriggerLayers, int> watchers;
+    std::set<Id> moving;
+    std::set<Id> large;                     // too large for the grid
+    std::map<TriggerLayers, int> watchers;  // how many volumes watch each set of layers
     std::vector<std::shared_ptr<Body>> bodies;
     Id lastId = 0;
     Timer step{this};

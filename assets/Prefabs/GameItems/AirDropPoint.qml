@@ -1,0 +1,1 @@
+ItemOnMap { picture: "AirDropPoint"; size: 5.5 }

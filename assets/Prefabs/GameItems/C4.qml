@@ -1,0 +1,1 @@
+ItemOnMap { picture: "C4" }

@@ -1,0 +1,1 @@
+ItemOnMap { picture: "realivecard"; size: 4.4 }

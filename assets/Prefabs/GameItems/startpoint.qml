@@ -1,0 +1,1 @@
+PointOnMap { path: "Pics/GameItems/startpoint.png" }

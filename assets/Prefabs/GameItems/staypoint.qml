@@ -1,0 +1,2 @@
+// Its number chooses its picture.
+PointOnMap {}

@@ -1,0 +1,78 @@
+#include "battle/items/Mine.h"
+
+#include "battle/PlayerComponent.h"
+#include "battle/PlayerManager.h"
+#include "battle/items/GameItemBase.h"
+#include "battle/items/ItemDetect.h"
+#include "framework/Utils.h"
+#include "map/GameMap.h"
+#include "map/GameMapManager.h"
+#include "net/NetManager.h"
+#include "net/Routes.h"
+
+namespace skirmish {
+
+namespace {
+
+class MineGameItem : public GameItemBase {
+public:
+    using GameItemBase::GameItemBase;
+
+    /// The armed mine comes back from the server as a new map item.
+    void Used() override {
+        NetManager::Instance().Send(Routes::useItem, PlaceRequest(GetId(), owner->GetPosition()), [](const Json&) {});
+    }
+};
+
+class MineItemTriggerDetect : public ItemDetect {
+public:
+    explicit MineItemTriggerDetect(MapItemBase& item) : ItemDetect(item, ItemRange::trigger) {}
+
+private:
+    void OnStay(PlayerComponent&) override {
+        if (!itemBase.IsUsed() || PlayerManager::Instance().IsLocalPlayer(itemBase.info->ownerId)) return;
+        Remove();  // a phone reports each mine once
+        NetManager::Instance().Send(Routes::triggerItem, {{"id", itemBase.id}});
+    }
+};
+
+}  // namespace
+
+void MineGameItemInfo::SetData(const Json& record) {
+    GameItemBaseInfo::SetData(record);
+    radius = Utils::GetJsonFloat(record, "radius");
+    hurt = Utils::GetJsonFloat(record, "hurt");
+    useTime = Utils::GetJsonFloat(record, "useTime");
+    clearTime = Utils::GetJsonFloat(record, "clearTime");
+}
+
+std::unique_ptr<GameItemBase> MineGameItemInfo::CreateGameItem() {
+    return std::make_unique<MineGameItem>(shared_from_this());
+}
+
+void MineMapItem::OnCreate() {
+    MapItemBase::OnCreate();
+    flag = Find("flag");
+}
+
+void MineMapItem::SetTriggerDetect() { AddDetect<MineItemTriggerDetect>(this); }
+
+void MineMapItem::Show(bool isShow) {
+    flag.SetActive(isShow && IsUsed());
+    icon.SetActive(isShow && !IsUsed());
+}
+
+void MineMapItem::OnTrigger(PlayerComponent* player) {
+    GameMapManager::Instance().RemoveGameMapItem(id);
+    if (!player || player->isSameUserId(info->ownerId)) return;
+    const float reach = InfoAs<MineGameItemInfo>().radius + PlayerComponent::kBodyRadius + ItemRange::offset;
+    if (Distance(player->GetPosition(), info->position) <= reach) {
+        NetManager::Instance().Send(Routes::beHurt, {{"id", id}});
+    }
+}
+
+void MineMapItem::Picked() {
+    if (const auto& map = GameMapManager::Instance().curMap) map->RemoveMines();
+}
+
+}  // namespace skirmish
