@@ -13,6 +13,7 @@
 #include "platform/core/Devices.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Stage.h"
+#include "support/FakeKeyStore.h"
 #include "support/FakeLocation.h"
 
 namespace skirmish {
@@ -64,6 +65,7 @@ void Harness::StartEngine() {
     engine.emplace(Engine::Options{Engine::DefaultPackageDir(), DataDir(), Clock::Mode::ByHand, windowSize});
     sound = &Devices::Install<SoundOutput, FakeSoundOutput>();
     host = &Devices::Install<HostActivity, FakeHostActivity>();
+    Devices::Install<KeyStore, FakeKeyStore>(secrets);
     ApplyConfig(venue.ClientConfig());
     Devices::Install<LocationService, FakeLocation>();
     Window().show();

@@ -85,6 +85,8 @@ public:
     std::string DataDir() const { return dataDir.path().toStdString(); }
 
     LogCapture log;
+    /// What the key store holds. It outlasts a Restart.
+    std::map<std::string, std::string> secrets;
     venue::Venue venue;
     FakeSoundOutput* sound = nullptr;
     FakeHostActivity* host = nullptr;

@@ -5,6 +5,11 @@
 #include "map/editor/MapEditCanvas.h"
 #include "map/editor/MapEditScene.h"
 #include "map/list/MapCanvas.h"
+#include "ui/lobby/account/LoginPanel.h"
+#include "ui/lobby/account/RolePanel.h"
+#include "ui/lobby/home/LobbyCanvas.h"
+#include "ui/lobby/room/GameInitPanel.h"
+#include "ui/lobby/room/RoomCanvas.h"
 
 namespace skirmish {
 namespace {
@@ -23,20 +28,30 @@ ScreenCanvas& Attach(const SceneObject& object) {
 }  // namespace
 
 void RegisterScreens() {
-    [[maybe_unused]] auto& ui = UIManager::Instance();
+    auto& ui = UIManager::Instance();
 
     // Accounts
     AddScene<LoginScene>(SceneType::Login);
+    ui.Register(SceneNames::login,
+                {.canvasName = "LoginCanvas", .attach = Attach<LoginCanvas>, .unloadLog = "destroy logincanvas"});
     AddScene<RoleScene>(SceneType::Role);
+    ui.Register(SceneNames::role, {.canvasName = "RoleCanvas", .attach = Attach<RoleCanvas>});
 
     // The lobby
     AddScene<LobbyScene>(SceneType::Lobby);
+    ui.Register(SceneNames::lobby, {.canvasName = "LobbyCanvas",
+                                    .attach = Attach<LobbyCanvas>,
+                                    .unloadLog = "destroy lobbycanvas",
+                                    .prepare = LobbyCanvas::QueryMail});
     AddScene<PropsScene>(SceneType::Props);
     AddScene<RuleScene>(SceneType::Rule);
 
     // Rooms
     AddScene<RoomScene>(SceneType::Room);
+    ui.Register(SceneNames::room,
+                {.canvasName = "RoomCanvas", .attach = Attach<RoomCanvas>, .unloadLog = "destroy room canvas"});
     AddScene<GameLobbyScene>(SceneType::GameLobby);
+    ui.Register(SceneNames::gamelobby, {.canvasName = "GameLobbyCanvas", .attach = Attach<GameLobbyCanvas>});
 
     // The match
 
