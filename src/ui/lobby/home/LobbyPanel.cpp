@@ -4,6 +4,7 @@
 #include "framework/scenes/GameSceneManager.h"
 #include "gear/BluetoothManager.h"
 #include "map/DownloadManager.h"
+#include "map/list/StaffLoginPanel.h"
 #include "ui/lobby/home/FriendPanel.h"
 #include "ui/lobby/home/LobbyCanvas.h"
 #include "ui/lobby/home/ProfilePanel.h"
@@ -38,7 +39,7 @@ void LobbyPanel::OnDevice() {
 }
 
 void LobbyPanel::OnRoom() { GameSceneManager::Instance().LoadScene(SceneNames::room, SceneType::Room); }
-void LobbyPanel::OnMap() { GameSceneManager::Instance().LoadScene(SceneNames::map, SceneType::Map); }
+void LobbyPanel::OnMap() { StaffLoginPanel::OpenMapList(Object()); }
 void LobbyPanel::OnProps() { GameSceneManager::Instance().LoadScene(SceneNames::props, SceneType::Props); }
 void LobbyPanel::OnRule() { GameSceneManager::Instance().LoadScene(SceneNames::rule, SceneType::Rule); }
 void LobbyPanel::OnClearCache() { DownloadManager::Instance().ClearCache(); }
