@@ -10,6 +10,7 @@
 #include "ui/lobby/home/LobbyCanvas.h"
 #include "ui/lobby/room/GameInitPanel.h"
 #include "ui/lobby/room/RoomCanvas.h"
+#include "ui/game/GameCanvas.h"
 
 namespace skirmish {
 namespace {
@@ -54,6 +55,7 @@ void RegisterScreens() {
     ui.Register(SceneNames::gamelobby, {.canvasName = "GameLobbyCanvas", .attach = Attach<GameLobbyCanvas>});
 
     // The match
+    ui.Register(SceneNames::game, {.canvasName = "GameCanvas", .attach = Attach<GameCanvas>, .templatePath = GameCanvas::kTemplate});
 
     // Map tools
     AddScene<MapScene>(SceneType::Map);

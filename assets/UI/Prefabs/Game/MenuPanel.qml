@@ -1,0 +1,38 @@
+import QtQuick
+import UI.Controls
+
+// The menu button, and below it the latest position fix with the choice of its source.
+Item {
+    property alias showsGps: gps.visible
+
+    width: 480
+    height: gps.y + gps.height
+
+    ToolButton { objectName: "MenuBtn"; anchors.right: parent.right; glyph: "menu"; caption: "菜单" }
+    Plate {
+        id: gps
+
+        anchors.right: parent.right
+        y: Theme.touchFight + 12
+        width: fix.visible ? parent.width : toggle.width + 36
+        height: Theme.touch
+
+        Item {
+            objectName: "GpsState"
+            x: 20
+
+            MarkupLabel {
+                id: fix
+
+                objectName: "Value"
+                width: 220
+                height: gps.height
+                size: Theme.textSmall
+                lineHeight: 0.9
+                text: "等待定位…"
+                color: Theme.muted
+            }
+        }
+        Toggle { id: toggle; objectName: "Toggle"; anchors { right: parent.right; rightMargin: 20 } text: "装备定位"; size: Theme.textSmall }
+    }
+}

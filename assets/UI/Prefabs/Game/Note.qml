@@ -1,0 +1,5 @@
+import QtQuick
+import UI.Controls
+
+// The display's small text.
+Label { size: Theme.textSmall }
