@@ -55,7 +55,8 @@ void RegisterScreens() {
     ui.Register(SceneNames::gamelobby, {.canvasName = "GameLobbyCanvas", .attach = Attach<GameLobbyCanvas>});
 
     // The match
-    ui.Register(SceneNames::game, {.canvasName = "GameCanvas", .attach = Attach<GameCanvas>, .templatePath = GameCanvas::kTemplate});
+    ui.Register(SceneNames::game,
+                {.canvasName = "GameCanvas", .attach = Attach<GameCanvas>, .templatePath = GameCanvas::kTemplate});
 
     // Map tools
     AddScene<MapScene>(SceneType::Map);

@@ -118,8 +118,7 @@ void GamePanel::OnResult(RESULT_TYPE type, const Json& result) {
             roundResult->Show(true);
             Logger::Log("显示局数量： " + JsonText(result));
             break;
-        default:
-            Logger::LogError("unknown result type {}", static_cast<int>(type));
+        default: Logger::LogError("unknown result type {}", static_cast<int>(type));
     }
 }
 

@@ -12,9 +12,7 @@ void GamePopPanel::OnCreate() {
     Find<Button>("MenuPanel/ExitBtn").OnClick(this, &GamePopPanel::OnLeaveRoom);
 }
 
-void GamePopPanel::OnShow() {
-    Find<Label>("MenuPanel/RoomIndex/Value").SetText("房间编号:" + CurrentRoom().index);
-}
+void GamePopPanel::OnShow() { Find<Label>("MenuPanel/RoomIndex/Value").SetText("房间编号:" + CurrentRoom().index); }
 
 void GamePopPanel::OnChange() const { Fire(UIEvents::OnChangeDevicePanel, Group::UI, true); }
 

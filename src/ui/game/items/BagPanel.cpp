@@ -14,7 +14,9 @@ namespace {
 
 bool IsWearable(ITEM_TYPE type) { return type >= ITEM_TYPE::Helmet && type <= ITEM_TYPE::Clip; }
 
-Json AtOwnPosition(const std::string& itemId) { return GameItemBase::PlaceRequest(itemId, LocalAvatar().GetPosition()); }
+Json AtOwnPosition(const std::string& itemId) {
+    return GameItemBase::PlaceRequest(itemId, LocalAvatar().GetPosition());
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void BagItemCellView::SetData(const BagCellViewData& data) {
 void BagItemCellView::OnClick() { Fire(UIEvents::OnBagItemSelect, Group::UI, std::shared_ptr(info)); }
 
 void BagPanel::OnCreate() {
-    controller = &Find("Scroller").AddComponent<BagScrollerController>("UI/Prefabs/Game/BagItemCell.prefab", ItemRow::kHeight);
+    controller =
+        &Find("Scroller").AddComponent<BagScrollerController>("UI/Prefabs/Game/BagItemCell.prefab", ItemRow::kHeight);
     Find<Button>("Operate/Use").OnClick(this, &BagPanel::OnUse);
     Find<Button>("Operate/Drop").OnClick(this, &BagPanel::OnDrop);
     Subscribe(UIEvents::OnBagItemSelect, Group::UI, &BagPanel::Select);

@@ -43,7 +43,8 @@ void ItemCellView::OnClick() {
 }
 
 void ItemListPanel::OnCreate() {
-    controller = &Find("Scroller").AddComponent<ItemListScrollerController>("UI/Prefabs/Game/ItemCell3.prefab", ItemRow::kHeight);
+    controller = &Find("Scroller")
+                      .AddComponent<ItemListScrollerController>("UI/Prefabs/Game/ItemCell3.prefab", ItemRow::kHeight);
     Subscribe(UIEvents::OnMapItemRange, Group::UI, &ItemListPanel::OnMapItemRange);
     Subscribe(NetEvents::OnPickItem, Group::UI, &ItemListPanel::OnPickItem);
 }

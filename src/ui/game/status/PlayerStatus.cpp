@@ -41,7 +41,8 @@ void PlayerStatus::OnShow() {
 void PlayerStatus::OnRoleState(ROLE_STATE state) {
     // RESCUE has no text of its own: the countdown speaks for it.
     constexpr std::array kTexts = {"未准备", "无敌", "活动中", "死亡"};
-    if (const auto index = static_cast<std::size_t>(state); index < kTexts.size()) Write("PlayerInfo/State", kTexts[index]);
+    if (const auto index = static_cast<std::size_t>(state); index < kTexts.size())
+        Write("PlayerInfo/State", kTexts[index]);
 }
 
 void PlayerStatus::OnGroup(const Json& group) {
@@ -54,7 +55,8 @@ void PlayerStatus::OnGroup(const Json& group) {
 void PlayerStatus::OnProperty(const Json& properties) {
     OnBlood(properties);
     if (properties.contains("bullet")) Write(kReserveBullets, Utils::ToText(properties.at("bullet")));
-    if (properties.contains("signal") && CurrentRoom().gameType == GAME_TYPE::HuangYe) ShowSignal(properties.at("signal"));
+    if (properties.contains("signal") && CurrentRoom().gameType == GAME_TYPE::HuangYe)
+        ShowSignal(properties.at("signal"));
 }
 
 void PlayerStatus::OnBlood(const Json& properties) {
