@@ -5,12 +5,12 @@
 #include "map/editor/MapEditCanvas.h"
 #include "map/editor/MapEditScene.h"
 #include "map/list/MapCanvas.h"
+#include "ui/game/GameCanvas.h"
 #include "ui/lobby/account/LoginPanel.h"
 #include "ui/lobby/account/RolePanel.h"
 #include "ui/lobby/home/LobbyCanvas.h"
 #include "ui/lobby/room/GameInitPanel.h"
 #include "ui/lobby/room/RoomCanvas.h"
-#include "ui/game/GameCanvas.h"
 
 namespace skirmish {
 namespace {
