@@ -19,6 +19,7 @@ class PlayerHelmet;
 class PlayerSignalComponent;
 class RealiveCardMapItem;
 class StartPoint;
+class TriggerBody;
 struct GPSData;
 
 /// One player of the current room, on the map. The server sets its role state; the local avatar also applies the
@@ -29,6 +30,7 @@ public:
     static constexpr float kBodyRadius = 0.5F;
     /// Seconds between position reports.
     static constexpr float syncInterval = 0.2F;
+    static constexpr int kStartSignal = 100;
 
     explicit PlayerComponent(bool isLocal) : isLocal(isLocal) {}
 
@@ -44,7 +46,7 @@ public:
     bool isReady = false;  ///< it is in the game
     ROLE_STATE state = ROLE_STATE::NONE;
     int blood = 100;
-    int signal = 100;
+    int signal = kStartSignal;
     int bullet = 100;    ///< the reserve, outside the clip
     int bulletCost = 0;  ///< spent since the last warning about the gun's own ammunition
 
@@ -60,6 +62,7 @@ public:
 
     // Components of the same object
     Inventory* inventory = nullptr;  ///< never null
+    TriggerBody* collider2D = nullptr;  ///< never null
     Weak<PlayerHelmet> playerHelmet;
     Weak<PlayerArmor> playerArmor;
     Weak<PlayerBag> playerBag;
@@ -86,7 +89,8 @@ public:
 
     void OnRoleState(const Json& push);
     void AutoRealive() const;
-    void RescueFailed() const;
+    /// `fireId` is the player who downed this one.
+    void RescueFailed(const std::string& fireId) const;
     void BackStartPoint() const;
     /// The start-point button.
     void OnLiveClick() const;
@@ -114,6 +118,8 @@ public:
     // Position
 
     Vec2 GetPosition() const { return Object().Position(); }
+    /// Puts it there at once, and forgets the glide it was on.
+    void PlaceAt(Vec2 position) const;
     void SetGpsData(const GPSData& fix) const;
     /// Reports the place where it already stands.
     void SetLocalData() const;
@@ -138,7 +144,7 @@ private:
 
     void OnCreate() override;
     const Json& TakeRecord(const Json& record);
-    const Json& TakeGameRecord(const Json& record);
+    void TakeGameRecord(const Json& record);
     void ReportSignal() const;
 
     AvatarView* view = nullptr;

@@ -12,6 +12,7 @@
 
 namespace skirmish {
 
+class Camera;
 class PlayerComponent;
 class RoomInfo;
 struct GPSData;
@@ -42,7 +43,7 @@ public:
     Weak<PlayerComponent> localPlayerComponent;
     /// In the order they were added, the local one included. Only this class changes it.
     std::vector<PlayerComponent*> players;
-    SceneObject gameCamera;
+    Weak<Camera> gameCamera;
 
     // The game
     bool isDeviceGps = true;
@@ -118,9 +119,7 @@ public:
     bool IsPlayerJoinGroup(const std::string& id) const;
     bool IsGroupOwner() const;
 
-    /// The package path of a head picture, for Picture::SetPath; logged and empty when there is no such picture.
-    static std::string LoadHeadTexture(int index);
-    std::string LoadHeadTexture() const { return LoadHeadTexture(roleIndex); }
+    // Rank titles
 
     void ParseRankTitle(const Json& data);
     const RankTitle* GetRankTitle(int score) const;
@@ -132,10 +131,10 @@ public:
 
 private:
     void AddPlayerComponent(PlayerComponent& avatar);
+    PlayerComponent* GetKnownPlayer(const std::string& id) const;
     void SendJoin(const char* route, void (PlayerManager::*onReply)(const Json&));
     void OnJoinCallback(const Json& reply);
     void OnJoinCallback2(const Json& reply);
-    bool IsJoinAccepted(const Json& reply) const;
     void EnterRunningGame(const Json& data);
 };
 

@@ -34,6 +34,6 @@ QtObject {
     readonly property int radius: 14
 
     function teamColor(index) {
-        return [muted, team1, team2, good, "#ffd84a", "#c79bff", "#4fd8e0"][index] || muted
+        return [muted, team1, team2, "#ffd84a", good, "#4fd8e0", "#c79bff"][index] || muted
     }
 }

@@ -8,6 +8,11 @@ namespace skirmish {
 class AvatarEffect : public BehaviorBase {
 protected:
     PlayerComponent& Player() const { return *Object().GetComponent<PlayerComponent>(); }
+
+    /// Whether the game scene is up and there is a current room.
+    static bool IsInMatch();
+    /// Tells the server the blood as it is now.
+    void ReportBlood() const;
 };
 
 }  // namespace skirmish

@@ -30,7 +30,6 @@ public:
     static void SetMaxShootBulletNum();
     static void SetBeHitBulletNum();
 
-protected:
     /// The value as the gear's one byte holds it.
     static int ToByte(int value);
     static int ClipTimeByte(float seconds);

@@ -23,6 +23,7 @@ private:
     void OnHide() override;
     void OnDrag();
 
+    Vec2 amount;
     Timer drag{this};
 };
 

@@ -33,7 +33,6 @@ private:
     void OnHide() override;
     void OnClipState(const Json& push);
     void CountSpent(int spent);
-    void TakeCount(int count);
     const char* ReloadRefusal() const;
     void RunOutOfBullets() const;
     void Refill() const;

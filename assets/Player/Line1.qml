@@ -1,0 +1,1 @@
+GuideLine { dot: "Pics/Player/dot_goal.png" }

@@ -1,0 +1,7 @@
+import QtQuick
+
+Avatar {
+    isLocal: true
+
+    Item { objectName: "Camera" }
+}
