@@ -53,7 +53,8 @@ const Json& PlayerComponent::TakeRecord(const Json& record) {
     id = userId = Utils::ToText(record.at("id"));
     const Json& info = RequireObject(record, "info");
     const Json& position = RequireObject(info, "position");
-    PlaceAt({static_cast<float>(Utils::GetJsonInt(position, "x")), static_cast<float>(Utils::GetJsonInt(position, "y"))});
+    PlaceAt(
+        {static_cast<float>(Utils::GetJsonInt(position, "x")), static_cast<float>(Utils::GetJsonInt(position, "y"))});
     const Json& group = RequireObject(info, "group");
     groupIndex = Utils::ToInt(group.at("index"));
     playerNo = Utils::ToInt(group.at("num"));
@@ -88,7 +89,8 @@ void PlayerComponent::LocalPlayerEnterGame(const Json& record) {
     Fire(UIEvents::OnGroup, Group::UI, info.at("group"));
     Guarded([&] { inventory->OnBag(record.at("bag")); });
     Object().GetOrAddComponent<SyncDataComponent>();
-    if (Match().IsGameType({GAME_TYPE::HuangYe})) signalComponent = &Object().GetOrAddComponent<PlayerSignalComponent>();
+    if (Match().IsGameType({GAME_TYPE::HuangYe}))
+        signalComponent = &Object().GetOrAddComponent<PlayerSignalComponent>();
 }
 
 void PlayerComponent::RemotePlayerEnterGame(const Json& record) { TakeGameRecord(record); }

@@ -61,7 +61,7 @@ public:
     Weak<StartPoint> startPoint;
 
     // Components of the same object
-    Inventory* inventory = nullptr;  ///< never null
+    Inventory* inventory = nullptr;     ///< never null
     TriggerBody* collider2D = nullptr;  ///< never null
     Weak<PlayerHelmet> playerHelmet;
     Weak<PlayerArmor> playerArmor;

@@ -77,9 +77,10 @@ void PlayerManager::SendJoin(const char* route, void (PlayerManager::*onReply)(c
                        {"userId", localPlayerComponent->userId},
                        {"data", {{"position", {{"x", x}, {"y", y}, {"z", 0}}}}}};
     NetManager::Instance().Send(route, body, Bind(this, [this, onReply](const Json& reply) {
-        // A player who has left meanwhile is no longer ready, and must not have the gear armed.
-        if (localPlayerComponent->isReady && IsJoinAccepted(reply)) (this->*onReply)(reply);
-    }));
+                                    // A player who has left meanwhile is no longer ready, and must not have the gear
+                                    // armed.
+                                    if (localPlayerComponent->isReady && IsJoinAccepted(reply)) (this->*onReply)(reply);
+                                }));
 }
 
 void PlayerManager::OnJoinCallback(const Json& reply) {

@@ -13,8 +13,6 @@ namespace skirmish {
 
 namespace {
 
-constexpr int kPointOpen = 1;
-constexpr int kPointClosed = 2;
 constexpr int kDefendingTeam = 2;
 
 StartPoint* NearestStartPoint(Vec2 position) {
@@ -41,9 +39,10 @@ void GuideLines::Guide::Follow(Vec2 from) const {
 
 void GuideLines::OnCreate() {
     Subscribe(UIEvents::OnStayPointLink, Group::UI, &GuideLines::OnStayPointLink);
-    for (const auto& [event, guide] : {std::pair(UIEvents::OnC4PointLink, &firstSite), std::pair(UIEvents::OnC4PointLink1, &otherSite)}) {
-        EventManager::Instance().Subscribe(event, Group::UI, this,
-                                           [this, guide](C4Point* site, int action) { LinkBombSite(*guide, site, action); });
+    for (const auto& [event, guide] :
+         {std::pair(UIEvents::OnC4PointLink, &firstSite), std::pair(UIEvents::OnC4PointLink1, &otherSite)}) {
+        EventManager::Instance().Subscribe(
+            event, Group::UI, this, [this, guide](C4Point* site, int action) { LinkBombSite(*guide, site, action); });
     }
     EveryLateFrame([this](float) { FollowAvatar(); });
 }
@@ -58,14 +57,15 @@ void GuideLines::ToggleLinkLine() {
     const auto& match = PlayerManager::Instance();
     if (!IsWaiting() && player.bullet > 0) return start.Remove();
     if (match.IsQuickGame() || (start.line && player.startPoint)) return;
-    if (IsWaiting() && match.IsGameType({GAME_TYPE::HuangYe})) player.startPoint = NearestStartPoint(player.GetPosition());
+    if (IsWaiting() && match.IsGameType({GAME_TYPE::HuangYe}))
+        player.startPoint = NearestStartPoint(player.GetPosition());
     start.Show({});
     Logger::Log("create link line");
 }
 
 void GuideLines::OnStayPointLink(StayPoint* point, int state) {
-    if (state == kPointOpen && point) stay.Show(point->Object());
-    if (state == kPointClosed) stay.Remove();
+    if (state == StayPoint::kOpen && point) stay.Show(point->Object());
+    if (state == StayPoint::kClosed) stay.Remove();
 }
 
 void GuideLines::LinkBombSite(Guide& guide, const C4Point* site, int action) const {

@@ -1,6 +1,7 @@
 #include "battle/avatar/MoveSimulator.h"
 
 #include <QRandomGenerator>
+
 #include "framework/Logger.h"
 #include "framework/Utils.h"
 #include "map/gps/GPSTransform.h"

@@ -19,17 +19,13 @@ bool RevivesAtStartPoint() { return PlayerManager::Instance().IsGameType({GAME_T
 
 void RoleStateRules::Apply(const Json& push) {
     switch (Player().state) {
-        case ROLE_STATE::NONE:
-            return OnSpawned();
+        case ROLE_STATE::NONE: return OnSpawned();
         case ROLE_STATE::INIT:
             PostTopLine(MsgTextType::userFailed, InRed(" 无敌状态中 "));
             return ShowStartPoint(false);
-        case ROLE_STATE::ALIVE:
-            return OnAlive();
-        case ROLE_STATE::DEAD:
-            return OnDead();
-        case ROLE_STATE::RESCUE:
-            return OnDowned(push);
+        case ROLE_STATE::ALIVE: return OnAlive();
+        case ROLE_STATE::DEAD: return OnDead();
+        case ROLE_STATE::RESCUE: return OnDowned(push);
     }
     Logger::LogError("未知的角色状态{}", static_cast<int>(Player().state));
 }
@@ -56,7 +52,8 @@ void RoleStateRules::OnAlive() {
 void RoleStateRules::OnDead() {
     Logger::Log("本人阵亡，锁枪");
     if (IsQuickGame()) ReviveAfterNotice("阵亡锁枪,10秒后复活");
-    if (RevivesAtStartPoint()) UIManager::Instance().ShowTimeNotice("提示", 3, "您已战败并锁枪，回出生点复活，继续战斗");
+    if (RevivesAtStartPoint())
+        UIManager::Instance().ShowTimeNotice("提示", 3, "您已战败并锁枪，回出生点复活，继续战斗");
     ShowStartPoint(true);
 }
 

@@ -15,7 +15,8 @@ void AutoAudioComponent::BeginCheck() {
 void AutoAudioComponent::check() const {
     const auto& player = Player();
     if (!IsInMatch() || player.state != ROLE_STATE::ALIVE || player.blood > kLowBlood) return;
-    AudioManager::Instance().PlaySound(player.blood <= kCriticalBlood ? AudioNames::blood_low30 : AudioNames::blood_low50);
+    AudioManager::Instance().PlaySound(player.blood <= kCriticalBlood ? AudioNames::blood_low30
+                                                                      : AudioNames::blood_low50);
 }
 
 }  // namespace skirmish

@@ -10,6 +10,8 @@ bool AvatarEffect::IsInMatch() {
     return PlayerManager::Instance().isInGameScene && PlayerManager::Instance().curRoomInfo;
 }
 
-void AvatarEffect::ReportBlood() const { NetManager::Instance().Send(Routes::updateBlood, {{"blood", Player().blood}}); }
+void AvatarEffect::ReportBlood() const {
+    NetManager::Instance().Send(Routes::updateBlood, {{"blood", Player().blood}});
+}
 
 }  // namespace skirmish

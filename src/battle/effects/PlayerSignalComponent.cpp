@@ -1,6 +1,5 @@
 #include "battle/effects/PlayerSignalComponent.h"
 
-
 namespace skirmish {
 
 namespace {

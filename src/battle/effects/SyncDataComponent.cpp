@@ -1,6 +1,5 @@
 #include "battle/effects/SyncDataComponent.h"
 
-
 namespace skirmish {
 
 void SyncDataComponent::OnCreate() {

@@ -67,7 +67,9 @@ void SendBlood(const char* logLine, Delivery delivery) {
 int GearCommands::ToByte(int value) { return std::clamp(value, 0, 0xff); }
 
 // nearbyint takes halves to the even neighbour.
-int GearCommands::ClipTimeByte(float seconds) { return static_cast<int>(std::nearbyint(std::clamp(seconds, 0.0F, 255.0F))); }
+int GearCommands::ClipTimeByte(float seconds) {
+    return static_cast<int>(std::nearbyint(std::clamp(seconds, 0.0F, 255.0F)));
+}
 
 void GearCommands::SetGameMode() {
     if (Room()) SendNumber(BleConst::GameMode, "0a设置游戏模式 {0},{1} ", Room()->gameMode);

@@ -1,9 +1,11 @@
 #include "battle/gun/Bullet.h"
 
+#include <fmt/format.h>
+
 #include <QtMath>
+
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
-#include <fmt/format.h>
 #include "net/NetManager.h"
 #include "net/Routes.h"
 
@@ -34,8 +36,12 @@ void Bullet::Fire(Vec2 start, Vec2 dir, bool local) {
     Object().SetRotation(qRadiansToDegrees(std::atan2(dir.y, dir.x)));
     SetActive(true);
     if (!isLocal) return;
-    NetManager::Instance().Send(Routes::shot, {{"x1", Decimal(start.x)}, {"y1", Decimal(start.y)}, {"z1", Decimal(0)},
-                                               {"x2", Decimal(dir.x)}, {"y2", Decimal(dir.y)}, {"z2", Decimal(0)}});
+    NetManager::Instance().Send(Routes::shot, {{"x1", Decimal(start.x)},
+                                               {"y1", Decimal(start.y)},
+                                               {"z1", Decimal(0)},
+                                               {"x2", Decimal(dir.x)},
+                                               {"y2", Decimal(dir.y)},
+                                               {"z2", Decimal(0)}});
 }
 
 void Bullet::Fly(float dt) {

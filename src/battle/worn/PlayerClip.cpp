@@ -145,11 +145,8 @@ void PlayerClip::OnReloadCallback(const Json& reply) {
             bulletNum = playerComponent->bullet = 0;
             GearCommands::SetFillBulletNum();
             return LockEmptyGun();
-        case kNoClip:
-            Logger::LogError("弹夹不存在，严重错误");
-            return PostTopLine(MsgTextType::Notice, "弹夹不存在");
-        default:
-            return PostLogLine(MsgTextType::Warning, "换弹错误");
+        case kNoClip: Logger::LogError("弹夹不存在，严重错误"); return PostTopLine(MsgTextType::Notice, "弹夹不存在");
+        default: return PostLogLine(MsgTextType::Warning, "换弹错误");
     }
 }
 

@@ -1,10 +1,13 @@
 #include "framework/launch/GameApp.h"
 
+#include "battle/PlayerManager.h"
 #include "framework/Logger.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/launch/ScreenTable.h"
 #include "framework/resources/GameUtility.h"
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UINoticeTip.h"
 #include "map/DownloadManager.h"
 #include "net/NetManager.h"
 
@@ -18,6 +21,10 @@ Task<> GameApp::StartGame() {
     GameSceneManager::Instance().StartGame();
 
     NetManager::Instance().StartGame();
+
+    PlayerManager::Instance().Startup();
+    UINoticeTip::isInGameScene = [] { return PlayerManager::Instance().isInGameScene; };
+    AudioManager::hasGameEnded = [] { return PlayerManager::Instance().curGameState == GameState::END; };
 
     GameUtility::CheckDirAndCreateWhenNeeded(DownloadManager::getFileSaveDir());
 

@@ -1,5 +1,6 @@
 #include "framework/launch/ScreenTable.h"
 
+#include "battle/GameScene.h"
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "map/editor/MapEditCanvas.h"
@@ -55,6 +56,7 @@ void RegisterScreens() {
     ui.Register(SceneNames::gamelobby, {.canvasName = "GameLobbyCanvas", .attach = Attach<GameLobbyCanvas>});
 
     // The match
+    AddScene<GameScene>(SceneType::Game);
     ui.Register(SceneNames::game,
                 {.canvasName = "GameCanvas", .attach = Attach<GameCanvas>, .templatePath = GameCanvas::kTemplate});
 
