@@ -11,6 +11,9 @@
 #include "framework/launch/GameLaunch.h"
 #include "framework/scenes/GameSceneManager.h"
 #include "platform/core/Devices.h"
+#include "net/NetManager.h"
+#include "net/socket/NetworkClient.h"
+#include "net/web/HttpManager.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Stage.h"
 #include "support/FakeKeyStore.h"
@@ -59,7 +62,7 @@ void ScrollIntoView(const QQuickItem* item) {
 
 Harness::Harness(QSize windowSize) : windowSize(windowSize) { StartEngine(); }
 
-Harness::~Harness() = default;
+Harness::~Harness() { venue.game.Reset(); }
 
 void Harness::StartEngine() {
     engine.emplace(Engine::Options{Engine::DefaultPackageDir(), DataDir(), Clock::Mode::ByHand, windowSize});
@@ -79,15 +82,43 @@ void Harness::Launch() {
 }
 
 void Harness::Restart() {
+    venue.game.Reset();
     engine.reset();
     StartEngine();
 }
 
 void Harness::Settle() {
-    Clock::Instance().Settle();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::Instance().Settle();
+    const QDeadlineTimer deadline(kPatience);
+    for (;;) {
+        Clock::Instance().Settle();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Clock::Instance().Settle();
+        if (!settlesNetwork || IsNetworkQuiet()) return;
+        if (deadline.hasExpired()) throw std::runtime_error("the network does not come to rest");
+        QThread::usleep(50);
+    }
+}
+
+bool Harness::IsNetworkQuiet() {
+    if (HttpManager::Instance().RequestsInFlight() > venue.web.HeldCount()) return false;
+
+    NetworkClient* client = NetManager::Instance().Client();
+    if (!client) {
+        // The last messages of a closed link arrive before its end does.
+        linkedToVenue &= venue.game.LinkCount() > 0;
+        return !linkedToVenue;
+    }
+    if (client->State() == ProtocolState::closed) return true;
+    const auto seen = client->GetStatistics();
+    const auto served = venue.game.NewestTraffic();
+    linkedToVenue = true;
+    if (client->State() == ProtocolState::working && venue.game.LinkCount() > 0 && seen.waiting == 0 &&
+        seen.dataSent == served.in && seen.dataReceived == served.out) {
+        return true;
+    }
+    client->Pump();
+    return false;
 }
 
 void Harness::Advance(double seconds) {

@@ -35,9 +35,24 @@ public:
     /// Ends the app and makes a new engine on the same data folder, ready for Launch.
     void Restart();
 
+    // Short ways to a state, for tests and gallery entries that are about what comes after. Each takes the steps
+    // before it, if they have not been taken.
+
+    /// Signs the seeded player in, to the lobby.
+    void SignIn();
+    /// Into the pre-game lobby of the room of that type, in no team yet.
+    void EnterRoom(GAME_TYPE type);
+    /// Starts a match and joins it. The player is not in play yet, and no time has passed since the join.
+    venue::Match& JoinMatch(GAME_TYPE type, int team = 1);
+    /// As JoinMatch, then on until the player is alive, the gear is set up and no overlay is in the way.
+    venue::Match& StartMatch(GAME_TYPE type, int team = 1);
+    /// Puts the local avatar there at once, and lets the trigger volumes notice.
+    void PlacePlayer(Vec2 position);
+
     // Time
 
-    /// Handles the events and timers that are due now. No time passes.
+    /// Handles the events and timers that are due now, and all traffic with the venue that follows from them, apart
+    /// from downloads and held replies. No time passes. Advance and every input end with it.
     void Settle();
     void Advance(double seconds);
     /// Waits for something from outside the clock, such as a socket. No time passes.
@@ -90,13 +105,17 @@ public:
     venue::Venue venue;
     FakeSoundOutput* sound = nullptr;
     FakeHostActivity* host = nullptr;
+    /// Turn it off to step the pump yourself, or to talk to a server other than the venue.
+    bool settlesNetwork = true;
 
 private:
     void StartEngine();
     void Layout();
+    bool IsNetworkQuiet();
     void Touch(int finger, QEventPoint::State state, QPoint point);
 
     QSize windowSize;
+    bool linkedToVenue = false;
     QTemporaryDir dataDir;
     std::optional<Engine> engine;
     std::map<int, QPoint> fingers;

@@ -17,7 +17,8 @@ std::optional<Vec2> BombMatch::Objective(const Player& player) {
 
 ReplyCode BombMatch::Plant(Player& player, const std::string& itemId) {
     const auto near = [&](Vec2 site) { return Distance(site, player.position) <= kSiteReach; };
-    if (IsOver() || planted || player.team != kAttackers || std::ranges::none_of(Grounds::kBombSites, near)) return kRefused;
+    if (IsOver() || planted || player.team != kAttackers || std::ranges::none_of(Grounds::kBombSites, near))
+        return kRefused;
     const Json bomb = field.Take(player, itemId);
     planted = player.position;
     field.Arm(player, bomb, player.position);
@@ -39,8 +40,10 @@ void BombMatch::OnBegin() {
     }
     // The bomb goes to a client where there is one to carry it.
     const auto attacks = [](const Player& player) { return player.team == kAttackers; };
-    if (std::ranges::any_of(room.players, [&](const Player& player) { return attacks(player) && !player.scripted; })) return;
-    if (const auto carrier = std::ranges::find_if(room.players, attacks); carrier != room.players.end()) OnJoined(*carrier);
+    if (std::ranges::any_of(room.players, [&](const Player& player) { return attacks(player) && !player.scripted; }))
+        return;
+    if (const auto carrier = std::ranges::find_if(room.players, attacks); carrier != room.players.end())
+        OnJoined(*carrier);
 }
 
 void BombMatch::OnJoined(Player& player) {

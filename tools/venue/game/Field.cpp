@@ -49,7 +49,7 @@ constexpr std::array kLoot = {"helmet_2", "bandage",   "armor_2", "mine",       
 
 Json Field::Make(const std::string& key, Vec2 position) {
     Json item = {{"id", fmt::format("i{}", ++lastNumber)}, {"ownerId", ""}, {"state", ITEM_STATE::SPAWN},
-                 {"position", ToJson(position)}, {"weight", 5}, {"consume", true}};
+                 {"position", ToJson(position)},           {"weight", 5},   {"consume", true}};
     item.update(Catalogue().at(key));
     return item;
 }
@@ -135,7 +135,8 @@ void Field::ShowTo(const Player& player) const {
 
 std::optional<Json> Field::Lift(const Player& player, const std::string& id) {
     const auto lying = ground.find(id);
-    if (!player.IsStanding() || lying == ground.end() || lying->second.at("state") != ITEM_STATE::SPAWN) return std::nullopt;
+    if (!player.IsStanding() || lying == ground.end() || lying->second.at("state") != ITEM_STATE::SPAWN)
+        return std::nullopt;
     Json item = ground.extract(lying).mapped();
     item.update({{"state", ITEM_STATE::PICKED}, {"ownerId", player.Id()}});
     match.room.Broadcast("OnPickItem", {{"data", item}});

@@ -68,7 +68,8 @@ void GameServer::AddRoomRoutes() {
     };
     rules[kRoom + "enterRoom"] = [=, this](Sender& sender, const Json& body) {
         Account& account = accountOf(sender);
-        const auto record = std::ranges::find_if(records.rooms, [&](const Json& room) { return room.at("_id") == body.at("roomId"); });
+        const auto record =
+            std::ranges::find_if(records.rooms, [&](const Json& room) { return room.at("_id") == body.at("roomId"); });
         if (record == records.rooms.end()) throw std::runtime_error("no such room");
         sender.roomId = body.at("roomId");
         LeaveRooms(sender.userId, sender.roomId);
@@ -81,9 +82,12 @@ void GameServer::AddRoomRoutes() {
         return ReplyOf([&] { LeaveRooms(sender.userId); });
     };
 
-    InRoom(kRoom + "joinGameGroup", [](Room& room, Player& player, const Json& body) { return room.JoinTeam(player, body.at("index")); });
+    InRoom(kRoom + "joinGameGroup",
+           [](Room& room, Player& player, const Json& body) { return room.JoinTeam(player, body.at("index")); });
     InRoom(kRoom + "beRoomOwner", [](Room& room, Player& player, const Json&) { room.SetOwner(player); });
-    InRoom(kRoom + "startGame", [](Room& room, Player& player, const Json&) { return player.Id() == room.ownerId ? room.Start() : kRefused; });
+    InRoom(kRoom + "startGame", [](Room& room, Player& player, const Json&) {
+        return player.Id() == room.ownerId ? room.Start() : kRefused;
+    });
     InRoom(kRoom + "joinStartGame", [](Room& room, Player& player, const Json&) {
         if (!room.IsPlaying() || player.team < 0) return kRefused;
         player.Push("OnGameState", room.StartPush());
@@ -92,7 +96,8 @@ void GameServer::AddRoomRoutes() {
     InMatch(kRoom + "joinGame", [](Match& match, Player& player, const Json&) { return match.Join(player, false); });
     InMatch(kRoom + "reJoinGame", [](Match& match, Player& player, const Json&) { return match.Join(player, true); });
     for (const auto& route : {kRoom + "getAllRecordInfo", kPlayer + "getBattleRecord"}) {
-        InMatch(route, [](Match& match, Player&, const Json&) { return Json{{"code", kOk}, {"data", match.Standings()}}; });
+        InMatch(route,
+                [](Match& match, Player&, const Json&) { return Json{{"code", kOk}, {"data", match.Standings()}}; });
     }
 }
 
@@ -121,25 +126,36 @@ void GameServer::AddFightRoutes() {
             player.bullet = body.value("total", player.bullet);
         });
     }
-    InMatch(kPlayer + "rescue", [](Match& match, Player& player, const Json& body) { return match.Rescue(player, Named(match, body.at("id"))); });
+    InMatch(kPlayer + "rescue", [](Match& match, Player& player, const Json& body) {
+        return match.Rescue(player, Named(match, body.at("id")));
+    });
     InMatch(kPlayer + "rescueFailed", [](Match& match, Player& player, const Json&) { match.GiveUp(player); });
     InMatch(kPlayer + "clearC4", [](Match& match, Player& player, const Json&) { return match.Defuse(player); });
-    InMatch(kPlayer + "enterStayPoint", [](Match& match, Player& player, const Json&) { match.SetInPoint(player, true); });
-    InMatch(kPlayer + "leaveStayPoint", [](Match& match, Player& player, const Json&) { match.SetInPoint(player, false); });
+    InMatch(kPlayer + "enterStayPoint",
+            [](Match& match, Player& player, const Json&) { match.SetInPoint(player, true); });
+    InMatch(kPlayer + "leaveStayPoint",
+            [](Match& match, Player& player, const Json&) { match.SetInPoint(player, false); });
 }
 
 void GameServer::AddItemRoutes() {
     const auto byId = [this](const char* name, auto action) {
-        InMatch(kPlayer + name, [action](Match& match, Player& player, const Json& body) { return (match.field.*action)(player, body.at("id")); });
+        InMatch(kPlayer + name, [action](Match& match, Player& player, const Json& body) {
+            return (match.field.*action)(player, body.at("id"));
+        });
     };
     byId("pickItem", &Field::Pick);
     byId("equipItem", &Field::Equip);
     byId("equipItemInstant", &Field::EquipFromGround);
     byId("triggerItem", &Field::Trigger);
     byId("beHurt", &Field::Blast);
-    InMatch(kPlayer + "useItem", [](Match& match, Player& player, const Json& body) { return match.field.Use(player, body.at("id"), PlaceOf(body)); });
-    InMatch(kPlayer + "dropItem", [](Match& match, Player& player, const Json& body) { return match.field.Drop(player, body.at("id"), PlaceOf(body)); });
-    InMatch(kPlayer + "clearMines", [](Match& match, Player& player, const Json& body) { match.field.ClearMines(player, body.at("items")); });
+    InMatch(kPlayer + "useItem", [](Match& match, Player& player, const Json& body) {
+        return match.field.Use(player, body.at("id"), PlaceOf(body));
+    });
+    InMatch(kPlayer + "dropItem", [](Match& match, Player& player, const Json& body) {
+        return match.field.Drop(player, body.at("id"), PlaceOf(body));
+    });
+    InMatch(kPlayer + "clearMines",
+            [](Match& match, Player& player, const Json& body) { match.field.ClearMines(player, body.at("items")); });
 }
 
 void GameServer::AddDeveloperRoutes() {
@@ -150,9 +166,12 @@ void GameServer::AddDeveloperRoutes() {
     }
     InMatch(kSimulate + "endGame", [](Match& match, Player&, const Json&) { match.Finish(); });
     InMatch(kSimulate + "subGameTime", [](Match& match, Player&, const Json&) { match.Shorten(60); });
-    InMatch(kSimulate + "addKillNum", [](Match& match, Player& player, const Json&) { match.CountKill(player, player.team == 1 ? 2 : 1); });
-    InMatch(kSimulate + "spawnMine", [](Match& match, Player&, const Json& body) { match.field.Spawn("mine", ToVec2(body)); });
-    InMatch(kSimulate + "spawnItem", [](Match& match, Player&, const Json& body) { match.field.Spawn(body.at("key"), ToVec2(body.at("pos"))); });
+    InMatch(kSimulate + "addKillNum",
+            [](Match& match, Player& player, const Json&) { match.CountKill(player, player.team == 1 ? 2 : 1); });
+    InMatch(kSimulate + "spawnMine",
+            [](Match& match, Player&, const Json& body) { match.field.Spawn("mine", ToVec2(body)); });
+    InMatch(kSimulate + "spawnItem",
+            [](Match& match, Player&, const Json& body) { match.field.Spawn(body.at("key"), ToVec2(body.at("pos"))); });
 }
 
 }  // namespace skirmish::venue

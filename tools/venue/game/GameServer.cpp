@@ -32,7 +32,8 @@ Json ServerSchemas() { return {{"OnMove", MoveSchema()}}; }
 }  // namespace
 
 struct GameServer::Link {
-    Link(QTcpSocket* socket, const Json& dictionary) : socket(socket), messages(dictionary, ClientSchemas(), ServerSchemas()) {}
+    Link(QTcpSocket* socket, const Json& dictionary)
+        : socket(socket), messages(dictionary, ClientSchemas(), ServerSchemas()) {}
 
     void Send(PackageType type, std::string_view body = {}) const {
         if (!socket) return;
@@ -71,7 +72,10 @@ void GameServer::Push(const std::string& name, const Json& body) {
 }
 
 void GameServer::Kick() {
-    for (const auto& link : links) link->Send(PackageType::PKG_KICK);
+    for (const auto& link : links) {
+        ++link->traffic.out;  // never matched by the client: this link has traffic until it is closed
+        link->Send(PackageType::PKG_KICK);
+    }
 }
 
 void GameServer::DropLinks() {

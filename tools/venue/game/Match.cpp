@@ -97,7 +97,8 @@ void Match::Shoot(Player& shooter, Player& target, int zone) {
     const double absorbed = endurance > 0 ? piece.at("defense").get<double>() : 0;
     const int damage = static_cast<int>(std::lround((zone == kVest ? 35 : 60) * (1 - absorbed)));
     piece["endurance"] = std::max(0, endurance - 10);
-    target.Push("OnEquipState", {{"helmet", target.worn.at(ITEM_TYPE::Helmet)}, {"armor", target.worn.at(ITEM_TYPE::Armor)}});
+    target.Push("OnEquipState",
+                {{"helmet", target.worn.at(ITEM_TYPE::Helmet)}, {"armor", target.worn.at(ITEM_TYPE::Armor)}});
 
     const auto state = target.blood <= damage ? ROLE_STATE::DEAD : ROLE_STATE::ALIVE;
     const Json hit = {{"fid", shooter.Id()}, {"sid", target.Id()}, {"pos", zone}, {"state", state}, {"damage", damage}};
@@ -143,7 +144,8 @@ void Match::OnKill(Player& killer, int losingTeam) {
 void Match::SetState(Player& player, ROLE_STATE state, const Json& info) {
     player.state = state;
     player.stateSince = Now();
-    room.Broadcast("OnRoleState", {{"userId", player.Id()}, {"state", state}, {"group", player.Group()}, {"info", info}});
+    room.Broadcast("OnRoleState",
+                   {{"userId", player.Id()}, {"state", state}, {"group", player.Group()}, {"info", info}});
 }
 
 bool Match::AreEnemies(const Player& a, const Player& b) const {
@@ -155,11 +157,16 @@ bool Match::HasPositions() const { return room.Type() != GAME_TYPE::SuZhan && ro
 Json Match::Standings() const {
     std::vector<Json> rows;
     for (const auto& player : room.players) {
-        rows.push_back({{"userId", player.Id()}, {"name", player.account.nickName}, {"group", player.team},
-                        {"no", player.number}, {"kill", player.tally.kill}, {"beKill", player.tally.beKill},
+        rows.push_back({{"userId", player.Id()},
+                        {"name", player.account.nickName},
+                        {"group", player.team},
+                        {"no", player.number},
+                        {"kill", player.tally.kill},
+                        {"beKill", player.tally.beKill},
                         {"dps", player.tally.dps}});
     }
-    std::ranges::stable_sort(rows, std::greater(), [](const Json& row) { return std::pair<int, int>(row.at("kill"), row.at("dps")); });
+    std::ranges::stable_sort(rows, std::greater(),
+                             [](const Json& row) { return std::pair<int, int>(row.at("kill"), row.at("dps")); });
     return rows;
 }
 
@@ -190,7 +197,8 @@ void Match::PublishResult(int winner) {
     const Json standings = Standings();
     room.Broadcast("OnGamePlayerResult", {{"data", standings}, {"group", ByTeam(score)}, {"win", winner}});
     for (auto& player : room.players) {
-        const bool won = room.Type() == GAME_TYPE::ZiYou ? standings.at(0).at("userId") == player.Id() : player.team == winner;
+        const bool won =
+            room.Type() == GAME_TYPE::ZiYou ? standings.at(0).at("userId") == player.Id() : player.team == winner;
         player.account.AddBattle(room.record.at("index"), won, player.tally, TimeText());
     }
 }

@@ -5,9 +5,9 @@ namespace skirmish::venue {
 Json Player::Record() const {
     Json pieces = Json::array();
     for (const auto& [type, piece] : worn) pieces.push_back(piece);
-    const Json info = {{"name", account.nickName}, {"position", ToJson(position)}, {"group", Group()},
-                       {"roleIndex", account.roleIndex}, {"state", state},
-                       {"property", {{"blood", blood}, {"bullet", bullet}}}};
+    const Json info = {{"name", account.nickName}, {"position", ToJson(position)},
+                       {"group", Group()},         {"roleIndex", account.roleIndex},
+                       {"state", state},           {"property", {{"blood", blood}, {"bullet", bullet}}}};
     return {{"id", Id()}, {"info", info}, {"bag", pieces}};
 }
 

@@ -59,7 +59,8 @@ void Script::Fire(Player& player) {
     double nearest = kRange;
     for (auto& other : match->room.players) {
         if (other.state != ROLE_STATE::ALIVE || !match->AreEnemies(player, other)) continue;
-        const double distance = match->HasPositions() ? Distance(player.position, other.position) : match->random.bounded(nearest * 2);
+        const double distance =
+            match->HasPositions() ? Distance(player.position, other.position) : match->random.bounded(nearest * 2);
         if (distance >= nearest) continue;
         nearest = distance;
         target = &other;

@@ -57,7 +57,8 @@ void SurvivalMatch::OnTick() {
         if (player.state != ROLE_STATE::RESCUE) continue;
         const double waited = Now() - player.stateSince;
         const auto helper = std::ranges::find_if(room.players, [&](const Player& mate) {
-            return mate.scripted && mate.IsStanding() && mate.team == player.team && Distance(mate.position, player.position) < 3;
+            return mate.scripted && mate.IsStanding() && mate.team == player.team &&
+                   Distance(mate.position, player.position) < 3;
         });
         if (room.options.lively && waited > 5 && helper != room.players.end()) {
             Rescue(*helper, player);
@@ -102,7 +103,8 @@ void SurvivalMatch::Shrink() {
 void SurvivalMatch::TellCircle(const Player& player) const {
     const bool last = stage + 1 == kCircles.size();
     if (!last) {
-        player.Push("OnCircleNotify", {{"cur", CircleJson(kCircles[stage + 1])}, {"last", CircleJson(kCircles[stage])}, {"left", 1}});
+        player.Push("OnCircleNotify",
+                    {{"cur", CircleJson(kCircles[stage + 1])}, {"last", CircleJson(kCircles[stage])}, {"left", 1}});
     }
     player.Push("OnCircleState", {{"state", last ? 2 : shrinking ? 1 : 0}});
 }
