@@ -30,8 +30,8 @@ endif()
 # These settings let checkouts in different folders share one cache, precompiled header notwithstanding.
 find_program(CCACHE ccache)
 if(CCACHE)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-      CCACHE_IGNOREOPTIONS=${PROJECT_BINARY_DIR}/CMakeFiles/pch.dir/cmake_pch.hxx\ ${PROJECT_BINARY_DIR}/tests/CMakeFiles/test_pch.dir/cmake_pch.hxx
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
