@@ -3,9 +3,19 @@
 #include <QPainter>
 
 #include "battle/PlayerManager.h"
+#include "framework/Logger.h"
+#include "framework/Utils.h"
 
 namespace skirmish::HeadPictures {
 namespace {
+
+/// Its package path; empty when there is no such picture.
+std::string LoadHeadTexture(int roleIndex) {
+    auto path = fmt::format("Pics/Head/Head{}.png", roleIndex);
+    if (Utils::LoadRawAsset(path)) return path;
+    Logger::LogError("load head texture error :" + path);
+    return {};
+}
 
 QImage CutRound(const QImage& photo) {
     constexpr int kSize = 256;
@@ -22,7 +32,7 @@ QImage CutRound(const QImage& photo) {
 
 }  // namespace
 
-void Show(const Picture& picture, int roleIndex) { picture.SetPath(PlayerManager::LoadHeadTexture(roleIndex)); }
+void Show(const Picture& picture, int roleIndex) { picture.SetPath(LoadHeadTexture(roleIndex)); }
 
 void ShowOwn(const Picture& picture) {
     const auto& player = PlayerManager::Instance();
