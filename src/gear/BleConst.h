@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -9,6 +10,10 @@ namespace skirmish::BleConst {
 /// The gear's service, and its one characteristic, which is both subscribed and written to.
 inline constexpr auto serviceUUID = "0000ffe0-0000-1000-8000-00805f9b34fb";
 inline constexpr auto recvUUID = "0000ffe1-0000-1000-8000-00805f9b34fb";
+
+// The zones of a hit.
+inline constexpr int kHelmetZone = 1;
+inline constexpr int kVestZone = 2;
 
 // Codes from the gear. Those with a payload are also event names of the group "Bluetooth".
 inline constexpr auto HardwareVersion = "01";  // int high, int low
@@ -56,6 +61,9 @@ inline constexpr std::array<std::string_view, 14> cmdWhiteList = {
 
 /// The reports that count only in the game scene.
 inline constexpr std::array<std::string_view, 4> gameCmds = {Reload, Bullet, Shot, Fire};
+
+inline bool IsAcknowledged(std::string_view code) { return std::ranges::count(cmdWhiteList, code) > 0; }
+inline bool isGameCmd(std::string_view code) { return std::ranges::count(gameCmds, code) > 0; }
 
 // Whole query frames. Those with a payload are also the event names of their answers.
 inline constexpr auto CmdHardware = "55aa010102fe";

@@ -103,7 +103,7 @@ private:
     void OnConnectAction(const std::string& address);
     void OnCharacteristicAction(const std::string& address, const std::string& service,
                                 const std::string& characteristic);
-    void Subscribe(const std::string& address, const std::string& service, const std::string& characteristic);
+    void Subscribe(const std::string& address);
     void Unsubscribe(const std::string& address);
     void CloseLink(const std::string& address, std::function<void()> done);
     void MarkDisconnected(const Device& device);

@@ -28,7 +28,7 @@ private:
 
     void Pump(float dt);
     void Write();
-    void WriteCallback(const std::string& text);
+    void WriteCallback();
 
     std::deque<BleCmd> cmdQueue;
     std::optional<BleCmd> curCmd;

@@ -60,7 +60,10 @@ void ScrollIntoView(const QQuickItem* item) {
 
 }  // namespace
 
-Harness::Harness(QSize windowSize) : windowSize(windowSize) { StartEngine(); }
+Harness::Harness(QSize windowSize) : windowSize(windowSize) {
+    venue.game.options.shootAtGear = [this](int zone, int shooter) { gear.BeHit(zone, shooter); };
+    StartEngine();
+}
 
 Harness::~Harness() { venue.game.Reset(); }
 
@@ -69,6 +72,8 @@ void Harness::StartEngine() {
     sound = &Devices::Install<SoundOutput, FakeSoundOutput>();
     host = &Devices::Install<HostActivity, FakeHostActivity>();
     Devices::Install<KeyStore, FakeKeyStore>(secrets);
+    camera = &Devices::Install<CameraCapture, FakeCamera>();
+    central = &Devices::Install<BleCentral, FakeCentral>(gear);
     ApplyConfig(venue.ClientConfig());
     Devices::Install<LocationService, FakeLocation>();
     Window().show();

@@ -9,6 +9,8 @@
 #include "platform/Engine.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Task.h"
+#include "support/FakeCamera.h"
+#include "support/FakeCentral.h"
 #include "support/FakeHostActivity.h"
 #include "support/FakeSoundOutput.h"
 #include "support/LogCapture.h"
@@ -40,6 +42,8 @@ public:
 
     /// Signs the seeded player in, to the lobby.
     void SignIn();
+    /// Finds `gear`, connects to it and waits until it is heard.
+    void ConnectGear();
     /// Into the pre-game lobby of the room of that type, in no team yet.
     void EnterRoom(GAME_TYPE type);
     /// Starts a match and joins it. The player is not in play yet, and no time has passed since the join.
@@ -102,6 +106,9 @@ public:
     LogCapture log;
     /// What the key store holds. It outlasts a Restart.
     std::map<std::string, std::string> secrets;
+    venue::StandInGear gear;
+    FakeCentral* central = nullptr;
+    FakeCamera* camera = nullptr;
     venue::Venue venue;
     FakeSoundOutput* sound = nullptr;
     FakeHostActivity* host = nullptr;

@@ -2,6 +2,7 @@
 
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
+#include "gear/BluetoothManager.h"
 #include "net/GameClient.h"
 #include "net/NetManager.h"
 #include "net/web/GameWebService.h"
@@ -16,9 +17,18 @@ void Harness::SignIn() {
     Await(web.HandleLogin(reply.at("data")));
 }
 
+void Harness::ConnectGear() {
+    auto& link = BluetoothManager::Instance();
+    link.Scan();
+    WaitUntil([&] { return link.devices.contains(gear.address); });
+    link.Connect(gear.address);
+    WaitUntil([&] { return link.IsLinked() && link.state == BluetoothState::Subscribe; });
+}
+
 void Harness::EnterRoom(GAME_TYPE type) {
     auto& players = PlayerManager::Instance();
     if (players.userId.empty()) SignIn();
+    if (!BluetoothManager::Instance().IsLinked()) ConnectGear();
 
     const Json& record = venue.records.Room(type);
     players.SetRoomInfo(record);

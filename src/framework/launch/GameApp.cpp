@@ -8,6 +8,8 @@
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UINoticeTip.h"
+#include "gear/BluetoothManager.h"
+#include "gear/DeviceSimulateManager.h"
 #include "map/DownloadManager.h"
 #include "net/NetManager.h"
 
@@ -25,6 +27,9 @@ Task<> GameApp::StartGame() {
     PlayerManager::Instance().Startup();
     UINoticeTip::isInGameScene = [] { return PlayerManager::Instance().isInGameScene; };
     AudioManager::hasGameEnded = [] { return PlayerManager::Instance().curGameState == GameState::END; };
+
+    DeviceSimulateManager::Instance().Startup();
+    BluetoothManager::Instance().StartGame();
 
     GameUtility::CheckDirAndCreateWhenNeeded(DownloadManager::getFileSaveDir());
 

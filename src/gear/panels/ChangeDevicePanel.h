@@ -11,7 +11,7 @@ private:
 
     void OnToggle(bool isShow) { SetActive(isShow); }
     void OnYes();
-    void OnNo();
+    void Close();
 };
 
 }  // namespace skirmish

@@ -8,6 +8,12 @@ namespace skirmish {
 class TapBtn : public BehaviorBase {
 private:
     void OnCreate() override;
+    void OnHide() override { OnRelease(); }
+
+    void OnLongPress();
+    void OnRelease();
+
+    Timer longPress{this};
 };
 
 }  // namespace skirmish

@@ -1,0 +1,7 @@
+import QtQuick
+
+GearPage {
+    objectName: "ChangeDevicePanel"
+
+    SearchBluetoothPanel { inMatch: true }
+}

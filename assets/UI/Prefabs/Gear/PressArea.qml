@@ -1,0 +1,6 @@
+import QtQuick
+
+// Takes the presses on its parent.
+MouseArea {
+    anchors.fill: parent
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import "../Gear"
+
+DeviceRow { width: parent ? parent.width : 0 }

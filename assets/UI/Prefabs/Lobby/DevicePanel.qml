@@ -1,0 +1,9 @@
+import QtQuick
+import "../Gear"
+
+Item {
+    objectName: "DevicePanel"
+
+    SearchBluetoothPanel {}
+    DeviceCmdPanel {}
+}
