@@ -35,8 +35,12 @@ public:
 
     void Send(const std::string& package) {
         if (ended) return;
+        if (!connected) {
+            heldBack += package;
+            return;
+        }
         socket.write(package.data(), std::ssize(package));
-        if (connected) socket.flush();
+        socket.flush();
     }
 
     void StartHeartBeat(std::chrono::milliseconds interval) {
@@ -50,6 +54,7 @@ private:
         connected = true;
         timer.stop();
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        Send(std::exchange(heldBack, {}));
     }
 
     void Receive() {
@@ -84,6 +89,7 @@ private:
     Transporter& owner;
     QTcpSocket socket;
     QTimer timer;  // the connect's time-out, then the heartbeat
+    std::string heldBack;
     PackageReader reader;
     std::optional<HeartBeatService> heartBeat;
     bool connected = false;
