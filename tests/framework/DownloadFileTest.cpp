@@ -1,11 +1,10 @@
-#include "framework/download/DownloadFile.h"
-
 #include <fmt/format.h>
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "framework/download/DownloadFile.h"
 #include "support/LoopbackTest.h"
 
 namespace skirmish {

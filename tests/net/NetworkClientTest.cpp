@@ -1,8 +1,7 @@
-#include "net/socket/NetworkClient.h"
-
 #include "framework/Consts.h"
 #include "net/WireSamples.h"
 #include "net/socket/HeartBeatService.h"
+#include "net/socket/NetworkClient.h"
 #include "support/LoopbackTest.h"
 
 namespace skirmish {
@@ -96,7 +95,8 @@ TEST_F(NetworkClientTest, ARequestBeforeTheHandshakeIsDroppedAndUsesUpItsId) {
 
 TEST_F(NetworkClientTest, ABadHandshakeIsNotAcknowledged) {
     Open();
-    for (const char* reply : {R"({"code":500,"sys":{}})", R"({"code":200})", R"({"code":200,"sys":{"protos":{"server":{}}}})"}) {
+    for (const char* reply :
+         {R"({"code":500,"sys":{}})", R"({"code":200})", R"({"code":200,"sys":{"protos":{"server":{}}}})"}) {
         Deliver(PackageProtocol::encode(PKG_HANDSHAKE, reply));
         Step();
     }

@@ -28,7 +28,8 @@ protected:
             players.GetPlayerById(id)->name = name;
         }
         auto& bus = EventManager::Instance();
-        for (const auto& [event, mark] : {std::pair(UIEvents::OnGamePanelTopMsg, "top"), {UIEvents::OnMsgList, "log"}}) {
+        for (const auto& [event, mark] :
+             {std::pair(UIEvents::OnGamePanelTopMsg, "top"), {UIEvents::OnMsgList, "log"}}) {
             bus.Subscribe(event, Group::UI, &listener, [this, mark](MsgTextType kind, const std::string& text) {
                 Note(fmt::format("{}{} {}", mark, static_cast<int>(kind), text));
             });
@@ -63,12 +64,18 @@ TEST_F(Pushes, BecomeLinesAndSounds) {
     Begin(GAME_TYPE::TuanDui);
     Check({
         {"OnHit", R"({"fid":"b3","sid":"u1","pos":2,"state":2,"damage":20})", {"O[Al] 击中了 R[您] 马甲 O[20] 点伤害"}},
-        {"OnHit", R"({"fid":"u1","sid":"u1","pos":7,"state":3,"damage":"9"})",
-         {"R[您] 击中了 R[您] 头盔 O[9] 点伤害", "top1 R[您] 击毙了 R[您]"}, {"killother", "otherkill"}},
-        {"OnKill", R"({"killer":{"userId":"u1"},"target":{"userId":"b3","group":2},"type":1})",
-         {"top6 R[Al]Y[击败了]R[Al]"}, {"killenemy2"}},
-        {"OnKill", R"({"killer":{"userId":"b3"},"target":{"userId":"b1","group":1},"type":3})",
-         {"top6 R[Bo]Y[踩中了]R[Al]Y[的地雷]"}, {"frienddie2"}},
+        {"OnHit",
+         R"({"fid":"u1","sid":"u1","pos":7,"state":3,"damage":"9"})",
+         {"R[您] 击中了 R[您] 头盔 O[9] 点伤害", "top1 R[您] 击毙了 R[您]"},
+         {"killother", "otherkill"}},
+        {"OnKill",
+         R"({"killer":{"userId":"u1"},"target":{"userId":"b3","group":2},"type":1})",
+         {"top6 R[Al]Y[击败了]R[Al]"},
+         {"killenemy2"}},
+        {"OnKill",
+         R"({"killer":{"userId":"b3"},"target":{"userId":"b1","group":1},"type":3})",
+         {"top6 R[Bo]Y[踩中了]R[Al]Y[的地雷]"},
+         {"frienddie2"}},
         {"OnKill", R"({"killer":{"userId":"b1"},"target":{"userId":"b3","group":2},"type":3})", {}, {"killenemy1"}},
         {"OnHurt", R"({"id":"u1","type":8,"damage":50})", {"log1 Y[ 你 ]被R[地雷]造成了50点伤害"}},
         {"OnHurt", R"({"id":"gone"})", {"log1 Y[]被未知物品造成了0点伤害"}},
@@ -85,8 +92,11 @@ TEST_F(Pushes, BecomeLinesAndSounds) {
         {"OnBattleInfo", R"({"data":{"2":4}})", {"0:4"}},
         {"OnStayPointMembers",
          R"({"data":[{"userId":"b3","group":{"index":2}},{"userId":"u1"},{"userId":"b1","group":{"index":1}},{"userId":"u1"}]})",
-         {}, {"staypoint_stay_first", "staypoint_stay_last"}},
-        {"OnStayPointEnter", R"({"user":{"id":"u1","group":{"index":1}},"data":[{"group":{"index":2}}]})", {},
+         {},
+         {"staypoint_stay_first", "staypoint_stay_last"}},
+        {"OnStayPointEnter",
+         R"({"user":{"id":"u1","group":{"index":1}},"data":[{"group":{"index":2}}]})",
+         {},
          {"staypoint_stay_last"}},
         {"OnStayPointEnter", R"({"user":{"id":"b1","group":{"index":1}},"data":[]})", {}},
         {"OnGameGroupResult", R"({"info":1})", {}, {"game_over"}},
@@ -96,8 +106,10 @@ TEST_F(Pushes, BecomeLinesAndSounds) {
 
 TEST_F(Pushes, NobodyIsAFriendInTheFreeForAll) {
     Begin(GAME_TYPE::ZiYou);
-    Check({{"OnKill", R"({"killer":{"userId":"b3"},"target":{"userId":"b1","group":1},"type":1})",
-            {"top6 R[Al]Y[击败了]R[Bo]"}, {"enemydie"}}});
+    Check({{"OnKill",
+            R"({"killer":{"userId":"b3"},"target":{"userId":"b1","group":1},"type":1})",
+            {"top6 R[Al]Y[击败了]R[Bo]"},
+            {"enemydie"}}});
 }
 
 TEST_F(Pushes, AnEmptyOrIllTypedOneHarmsNothing) {

@@ -22,7 +22,8 @@ TEST(Packages, AreWrittenWithTheirLengthOrRefused) {
 
 TEST(Packages, AreReadAlikeHoweverTheStreamIsCut) {
     const std::string stream = FromHex("04 00 01 02") + std::string(258, 'x') + FromHex("01 00 00 01 7B  03 00 00 00");
-    const std::vector<Package> expected = {{PKG_DATA, std::string(258, 'x')}, {PKG_HANDSHAKE, "{"}, {PKG_HEARTBEAT, ""}};
+    const std::vector<Package> expected = {
+        {PKG_DATA, std::string(258, 'x')}, {PKG_HANDSHAKE, "{"}, {PKG_HEARTBEAT, ""}};
     for (std::size_t step = 1; step <= stream.size(); ++step) {
         PackageReader reader;
         std::vector<Package> read;
@@ -59,8 +60,9 @@ TEST(Messages, PushesAreReadAndAllElseIsRefused) {
     EXPECT_EQ(client.decode(FromHex("06 01 61") + brackets).data, Json::parse(brackets));
 
     const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const auto& bad : {FromHex("07 00"), FromHex("06 09 61"), FromHex("00 01 01 61 7B 7D"), FromHex("02 01 61 7B 7D"),
-                            FromHex("08 01 61 7B 7D"), FromHex("07 00 05 7B"), FromHex("07 00 05") + deep}) {
+    for (const auto& bad :
+         {FromHex("07 00"), FromHex("06 09 61"), FromHex("00 01 01 61 7B 7D"), FromHex("02 01 61 7B 7D"),
+          FromHex("08 01 61 7B 7D"), FromHex("07 00 05 7B"), FromHex("07 00 05") + deep}) {
         EXPECT_ANY_THROW(client.decode(bad)) << testing::PrintToString(bad.substr(0, 8));
     }
 }
@@ -79,7 +81,8 @@ protected:
                              {"lost", "optional", "Lost", 9},
                              {"long", "optional", "sInt64", 10}});
         all["__messages"]["Near"] = SchemaOf({{"n", "required", "sInt32", 1}});
-        return {{"all", all}, {"message Near", SchemaOf({})}, {"message Far", SchemaOf({{"far", "optional", "Far", 8}})}};
+        return {
+            {"all", all}, {"message Near", SchemaOf({})}, {"message Far", SchemaOf({{"far", "optional", "Far", 8}})}};
     }
 
     Protobuf coder{Protos()};
@@ -108,19 +111,20 @@ TEST_F(Schemas, CodeEachTypeBothWays) {
 }
 
 TEST_F(Schemas, AreLenientWhereNothingIsLost) {
-    EXPECT_EQ(coder.encode("all", Json::parse(R"({"other":1,"counts":[],"id":"150","int":3.0})")), FromHex("08 96 01 28 06"));
+    EXPECT_EQ(coder.encode("all", Json::parse(R"({"other":1,"counts":[],"id":"150","int":3.0})")),
+              FromHex("08 96 01 28 06"));
     EXPECT_EQ(JsonText(coder.decode("all", FromHex("20 01 01 20 02 02 03"))), R"({"counts":[1,2,3]})");
     EXPECT_EQ(JsonText(coder.decode("all", FromHex("78 96 01 7A 01 08 7D 08 08 08 08 08 07"))), R"({"id":7})");
     EXPECT_TRUE(coder.decode("all", FromHex("15 01 00 00 C0 7F")).at("floats").at(0).is_null());
 }
 
 TEST_F(Schemas, RefuseWhatDoesNotFit) {
-    for (const char* text : {R"({"near":{}})", R"({"id":"abc"})", R"({"id":-1})", R"({"id":4294967296})", R"({"int":1.5})",
-                             R"({"floats":[1e39]})", R"({"counts":1})", R"({"far":[1]})"}) {
+    for (const char* text : {R"({"near":{}})", R"({"id":"abc"})", R"({"id":-1})", R"({"id":4294967296})",
+                             R"({"int":1.5})", R"({"floats":[1e39]})", R"({"counts":1})", R"({"far":[1]})"}) {
         EXPECT_ANY_THROW(coder.encode("all", Json::parse(text))) << text;
     }
-    for (const char* bytes : {"08", "08 96", "08 FF FF FF FF 1F", "08 01 08 02", "15 01 00 00", "1A 05 61", "3A 09 08 03",
-                              "3A 01 08 03", "20 FF FF FF FF 0F 01"}) {
+    for (const char* bytes : {"08", "08 96", "08 FF FF FF FF 1F", "08 01 08 02", "15 01 00 00", "1A 05 61",
+                              "3A 09 08 03", "3A 01 08 03", "20 FF FF FF FF 0F 01"}) {
         EXPECT_ANY_THROW(coder.decode("all", FromHex(bytes))) << bytes;
     }
     Encoder nested;
