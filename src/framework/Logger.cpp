@@ -8,6 +8,7 @@ namespace {
 
 QElapsedTimer watchLog;
 std::string watchTagLog;
+int checksSinceReport = 0;
 
 }  // namespace
 
@@ -21,6 +22,15 @@ void Logger::Write(LogLevel level, const Text& text, fmt::format_args arguments)
 
 void Logger::LogError(const std::exception& failure, std::source_location where) {
     LogError({"{0}: {1}", where}, typeid(failure).name(), failure.what());
+}
+
+void Logger::CheckReportError() {
+    constexpr int kChecksPerReport = 5;
+    checksSinceReport = (checksSinceReport + 1) % kChecksPerReport;
+    if (checksSinceReport != 0) return;
+    std::string report;
+    for (const auto& error : std::exchange(errorList, {})) report += error + " | \n";
+    if (!report.empty() && reportSender) reportSender(report);
 }
 
 void Logger::WatchStartLog(std::string tag) {

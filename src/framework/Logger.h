@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <functional>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/EngineLog.h"
 
@@ -48,6 +50,12 @@ public:
 
     static void WatchStartLog(std::string tag);
     static void WatchStopLog();
+
+    /// Every fifth call hands the pending error reports, if any, to `reportSender` as one text. Main thread only.
+    static void CheckReportError();
+    // The app has no report service, so it fills neither.
+    static inline std::vector<std::string> errorList;
+    static inline std::function<void(const std::string& report)> reportSender;
 
     // Which build is running. Main thread only.
     static inline std::string clientVerstion;

@@ -27,6 +27,11 @@ constexpr std::chrono::seconds kPatience(30);
 
 QQuickWindow& Window() { return Stage::Instance().Window(); }
 
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
 void CollectMatches(const SceneObject& object, std::string_view path, std::vector<SceneObject>& matches) {
     if (!object.Name().empty()) {
         // TryFind gives only the first child of a name, and a list has many.
@@ -227,9 +232,15 @@ void Harness::TouchDown(QPoint point, int finger) { Touch(finger, QEventPoint::P
 void Harness::TouchMove(QPoint point, int finger) { Touch(finger, QEventPoint::Updated, point); }
 void Harness::TouchUp(int finger) { Touch(finger, QEventPoint::Released, fingers.at(finger)); }
 
+void Harness::CancelTouches() {
+    fingers.clear();
+    QTouchEvent cancel(QEvent::TouchCancel, TouchScreen());
+    QCoreApplication::sendEvent(&Window(), &cancel);
+    Settle();
+}
+
 void Harness::Touch(int finger, QEventPoint::State state, QPoint point) {
-    static QPointingDevice* const screen = QTest::createTouchDevice();
-    auto event = QTest::touchEvent(&Window(), screen, false);
+    auto event = QTest::touchEvent(&Window(), TouchScreen(), false);
     fingers.erase(finger);
     for (const auto& [other, at] : fingers) event.move(other, at);
     if (state == QEventPoint::Pressed) event.press(finger, point);

@@ -100,6 +100,8 @@ public:
     void TouchDown(QPoint point, int finger = 0);
     void TouchMove(QPoint point, int finger = 0);
     void TouchUp(int finger = 0);
+    /// The system takes all fingers away, as for an incoming call.
+    void CancelTouches();
 
     std::string DataDir() const { return dataDir.path().toStdString(); }
 

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 
 #include "platform/core/Text.h"
+#include "platform/core/WebAddress.h"
 
 namespace skirmish {
 namespace {
@@ -55,7 +56,7 @@ QNetworkRequest Transfer::Request() const {
 }
 
 void Transfer::QuerySize() {
-    if (url.scheme() != "http" && url.scheme() != "https") throw std::invalid_argument("not an HTTP address");
+    if (!IsWebAddress(url)) throw std::invalid_argument("not an HTTP address");
     QNetworkReply* const reply = network.head(Request());
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         Run([&] {

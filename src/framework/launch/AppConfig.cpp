@@ -7,6 +7,7 @@
 
 #include "framework/Consts.h"
 #include "platform/core/Text.h"
+#include "platform/core/WebAddress.h"
 
 namespace skirmish {
 namespace {
@@ -30,7 +31,7 @@ std::string OptionalText(const Json& object, const char* key) {
 ServerPair ReadServer(const Json& entry) {
     ServerPair server{RequiredText(entry, "webHost"), RequiredText(entry, "gameHost")};
     const QUrl url(ToQt(server.webHost));
-    if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+    if (url.host().isEmpty() || !IsWebAddress(url)) {
         Refuse("webHost", "must be an http or https address");
     }
     if (!server.webHost.ends_with('/')) server.webHost += '/';

@@ -1,8 +1,15 @@
 #include "framework/launch/GameLaunch.h"
 
+#include <QElapsedTimer>
+
 #include "framework/Logger.h"
+#include "framework/LoggerHelper.h"
+#include "framework/channel/ChannelManager.h"
 #include "framework/launch/GameApp.h"
 #include "framework/resources/AssetBundleManager.h"
+#include "framework/resources/AssetBundleUtility.h"
+#include "framework/resources/BuildUtils.h"
+#include "framework/resources/GameUtility.h"
 #include "platform/scene/Stage.h"
 
 namespace skirmish {
@@ -20,8 +27,46 @@ Task<> GameLaunch::Start() {
 }
 
 Task<> GameLaunch::Run() {
+    LoggerHelper::Instance().Startup();
+
+    QElapsedTimer time;
+    time.start();
+    co_await InitAppVersion();
+    Logger::Log("InitAppVersion use {0}ms", time.restart());
+    co_await InitChannel();
+    Logger::Log("InitChannel use {0}ms", time.restart());
     co_await AssetBundleManager::Instance().Initialize();
+    Logger::Log("AssetBundleManager Initialize use {0}ms", time.restart());
+
     co_await GameApp::Instance().StartGame();
+}
+
+Task<> GameLaunch::InitAppVersion() {
+    const std::string packaged = co_await ReadPackagedText(BuildUtils::AppVersionFileName);
+    GameApp::Instance().appVersion = packaged;
+
+    const std::string storedPath = AssetBundleUtility::GetPersistentDataPath(BuildUtils::AppVersionFileName);
+    const std::string stored = GameUtility::SafeReadAllText(storedPath).value_or("");
+    Logger::Log("streamingAppVersion = {0}, persistentAppVersion = {1}", packaged, stored);
+    // Bundles that an older app downloaded would hide the newer packaged ones.
+    if (BuildUtils::CheckIsNewVersion(stored, packaged)) {
+        GameUtility::SafeDeleteDir(AssetBundleUtility::GetPersistentDataPath());
+    }
+    GameUtility::SafeWriteAllText(storedPath, packaged);
+    ChannelManager::Instance().appVersion = packaged;
+}
+
+Task<> GameLaunch::InitChannel() {
+    const std::string channelName = co_await ReadPackagedText(BuildUtils::ChannelNameFileName);
+    ChannelManager::Instance().Init(channelName);
+    Logger::Log("channelName = {0}", channelName);
+}
+
+Task<std::string> GameLaunch::ReadPackagedText(std::string fileName) {
+    const auto request = AssetBundleManager::Instance().RequestAssetFileAsync(fileName);
+    co_await request->Wait();
+    if (!request->error.empty()) throw std::runtime_error(request->error);
+    co_return request->Text();
 }
 
 }  // namespace skirmish

@@ -12,6 +12,10 @@ public:
 
 private:
     Task<> Run();
+    Task<> InitAppVersion();
+    Task<> InitChannel();
+    /// The whole text, untrimmed. A file that cannot be read fails the launch.
+    Task<std::string> ReadPackagedText(std::string fileName);
 };
 
 }  // namespace skirmish

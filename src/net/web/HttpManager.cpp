@@ -6,6 +6,7 @@
 #include "framework/Logger.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
+#include "platform/core/WebAddress.h"
 
 namespace skirmish {
 namespace {
@@ -69,9 +70,7 @@ Task<QImage> HttpManager::DownloadTexture(std::string url) {
 }
 
 Task<HttpManager::Response> HttpManager::Send(QNetworkRequest request, QByteArray body, int timeout) {
-    // Addresses come in replies too, and Qt would open "file:" and "qrc:" just as well.
-    const QString scheme = request.url().scheme();
-    if (scheme != "http" && scheme != "https") {
+    if (!IsWebAddress(request.url())) {
         co_await Delay(0);
         co_return Response{.body = {}, .error = "not an http or https address"};
     }

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QResource>
 #include <QtEndian>
+#include <set>
 
 #include "platform/core/Text.h"
 #include "platform/scene/Stage.h"
@@ -14,6 +15,8 @@ namespace skirmish {
 namespace {
 
 constexpr auto kTemplateRoot = "/assets";
+
+std::set<const Bundle*> published;
 
 /// Qt trusts the header of a resource in memory, so its three offsets are checked here. The packer writes the entry
 /// tree last, which makes this catch a file that was cut short.
@@ -34,7 +37,7 @@ Bundle::Bundle(QByteArray bytes) : bytes(std::move(bytes)) {
 }
 
 Bundle::~Bundle() {
-    if (published) QResource::unregisterResource(Data(), kTemplateRoot);
+    if (published.erase(this)) QResource::unregisterResource(Data(), kTemplateRoot);
     QResource::unregisterResource(Data(), root);
 }
 
@@ -59,7 +62,13 @@ std::shared_ptr<Asset> Bundle::LoadAsset(const std::string& packagePath) {
 }
 
 void Bundle::Publish() {
-    if (!published) published = QResource::registerResource(Data(), kTemplateRoot);
+    if (published.insert(this).second) QResource::registerResource(Data(), kTemplateRoot);
+}
+
+void Bundle::ForgetTemplates() {
+    for (const Bundle* bundle : std::exchange(published, {})) QResource::unregisterResource(bundle->Data(), kTemplateRoot);
+    Stage::Instance().Qml().clearComponentCache();
+    Stage::Instance().Window().releaseResources();  // the pictures that nothing shows
 }
 
 const uchar* Bundle::Data() const { return reinterpret_cast<const uchar*>(bytes.constData()); }

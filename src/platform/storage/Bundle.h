@@ -31,6 +31,8 @@ public:
 
     /// Puts its templates where other templates can import them, until the bundle is freed.
     void Publish();
+    /// Withdraws all published templates and drops what was compiled from them, so that swapped bundles load anew.
+    static void ForgetTemplates();
 
 private:
     explicit Bundle(QByteArray bytes);
@@ -38,7 +40,6 @@ private:
 
     QByteArray bytes;
     QString root;
-    bool published = false;
 };
 
 /// One entry of a bundle. It is decoded or compiled when it is first used as a picture or a template.

@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "support/ControlSheet.h"
+#include "support/ReuseSheet.h"
 
 namespace skirmish {
 namespace {
@@ -12,7 +13,14 @@ void ShowControls(Harness& /*app*/) {
     sheet.recycling.ReloadData();
 }
 
-const Gallery controls = {{"controls", ShowControls}};
+void ShowReuseScrollViews(Harness& app) {
+    const ReuseSheet sheet(1000);
+    sheet.vertical.Nevigate(500);
+    sheet.horizontal.Nevigate(20);
+    app.Advance(1);
+}
+
+const Gallery controls = {{"controls", ShowControls}, {"reuse-scroll-view", ShowReuseScrollViews}};
 
 }  // namespace
 }  // namespace skirmish

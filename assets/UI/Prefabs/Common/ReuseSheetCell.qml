@@ -1,0 +1,3 @@
+import UI.Controls
+
+Button { width: 240; height: 120 }
