@@ -121,13 +121,15 @@ TEST_F(BundlesTest, DownloadsComeOnlyFromTheWeb) {
     WaitUntil([&] { return !manager.IsProsessRunning(); });
 
     EXPECT_EQ(found->Text(), "1.2.3");
-    for (const auto& request : refused) EXPECT_TRUE(!request->error.empty() && request->bytes.isEmpty()) << request->url;
+    for (const auto& request : refused)
+        EXPECT_TRUE(!request->error.empty() && request->bytes.isEmpty()) << request->url;
 }
 
 TEST_F(BundlesTest, FiveDownloadsRunAtOnceAndNoLoadWaitsBehindThem) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    for (int i = 0; i < 5; ++i) manager.DownloadWebResourceAsync(fmt::format("http://127.0.0.1:{}/", server.serverPort()));
+    for (int i = 0; i < 5; ++i)
+        manager.DownloadWebResourceAsync(fmt::format("http://127.0.0.1:{}/", server.serverPort()));
     const auto sixth = manager.DownloadWebResourceAsync("refused as soon as it starts");
     WaitUntil([&] { return server.hasPendingConnections(); });
     EXPECT_FALSE(sixth->IsDone());

@@ -1,7 +1,6 @@
-#include "framework/resources/GameUtility.h"
-
 #include <QDir>
 
+#include "framework/resources/GameUtility.h"
 #include "platform/core/Text.h"
 #include "support/AppTest.h"
 

@@ -21,8 +21,8 @@ protected:
 
 TEST_F(LaunchTest, VersionsCompareAsNumbers) {
     const std::vector<std::tuple<const char*, const char*, bool>> cases = {
-        {"1.2.3", "1.10.0", true}, {"1.9.9", "2.0.0", true}, {"1.2.9", " 1.2.10\n", true}, {"1.3.0", "1.2.9", false},
-        {"1.2.3", "1.2.3.9", false}, {"1.2", "1.3.0", false}, {"", "1.0.0", false}, {"1.2.x", "2.0.0", false}};
+        {"1.2.3", "1.10.0", true},   {"1.9.9", "2.0.0", true}, {"1.2.9", " 1.2.10\n", true}, {"1.3.0", "1.2.9", false},
+        {"1.2.3", "1.2.3.9", false}, {"1.2", "1.3.0", false},  {"", "1.0.0", false},         {"1.2.x", "2.0.0", false}};
     for (const auto& [source, target, newer] : cases) {
         EXPECT_EQ(BuildUtils::CheckIsNewVersion(source, target), newer) << source << " to " << target;
     }

@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "framework/ui/EventTriggerListener.h"
-#include "support/AppTest.h"
-#include "platform/scene/Stage.h"
 #include "framework/Utils.h"
+#include "framework/ui/EventTriggerListener.h"
+#include "platform/scene/Stage.h"
+#include "support/AppTest.h"
 
 namespace skirmish {
 namespace {
@@ -24,7 +24,9 @@ protected:
         EventTriggerListener::Get(target).onClick.Add(&receiver, Note("click"));
     }
 
-    static SceneObject MakeButton() { return Utils::LoadAsset("UI/Controls/Button.prefab", Stage::Instance().Canvas()); }
+    static SceneObject MakeButton() {
+        return Utils::LoadAsset("UI/Controls/Button.prefab", Stage::Instance().Canvas());
+    }
 
     std::function<void(const SceneObject&)> Note(const char* event) {
         return [this, event](const SceneObject& go) { heard.emplace_back(go == target ? event : "another object"); };
@@ -72,6 +74,7 @@ TEST_P(PointerTest, HearsHoverAndSelection) {
     listener.onExit.Add(&receiver, Note("exit"));
     listener.onSelect.Add(&receiver, Note("select"));
     listener.onUpdateSelect.Add(&receiver, Note("selected"));
+    QTest::mouseMove(&Stage::Instance().Window(), {9, 9});  // Qt drops a move to where the mouse already is
     QTest::mouseMove(&Stage::Instance().Window(), PointOf(target));
     Click(target);
     QTest::mouseMove(&Stage::Instance().Window(), {5, 5});

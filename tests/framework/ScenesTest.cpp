@@ -89,7 +89,9 @@ TEST_F(ScenesTest, AnUnknownTypeChangesNothing) {
 
 TEST_F(ScenesTest, ACanvasOfTheTreeIsClearedAndReused) {
     auto& ui = UIManager::Instance();
-    const auto attach = [](const SceneObject& object) -> ScreenCanvas& { return object.GetOrAddComponent<EmptyCanvas>(); };
+    const auto attach = [](const SceneObject& object) -> ScreenCanvas& {
+        return object.GetOrAddComponent<EmptyCanvas>();
+    };
     ui.Register("rule", {.canvasName = "RuleCanvas", .attach = attach});
     Await(ui.LoadSceneAssets("rule"));
     const ScreenCanvas* first = ui.uiRoot->GetCanvas("RuleCanvas");

@@ -1,6 +1,5 @@
-#include "framework/Utils.h"
-
 #include "framework/EventManager.h"
+#include "framework/Utils.h"
 #include "framework/resources/AssetExtensions.h"
 #include "framework/ui/UIEvents.h"
 #include "platform/controls/Markup.h"

@@ -122,9 +122,11 @@ AssetBundleManager::Request AssetBundleManager::DownloadWebResourceAsync(const s
     return Enqueue(url, url, Source::Web);
 }
 
-AssetBundleManager::Request AssetBundleManager::Enqueue(std::string name, std::string url, Source source, bool noCache) {
+AssetBundleManager::Request AssetBundleManager::Enqueue(std::string name, std::string url, Source source,
+                                                        bool noCache) {
     RequestStep();
-    return requests.emplace_back(std::make_shared<ResourceWebRequester>(std::move(name), std::move(url), source, noCache));
+    return requests.emplace_back(
+        std::make_shared<ResourceWebRequester>(std::move(name), std::move(url), source, noCache));
 }
 
 void AssetBundleManager::RequestStep() {
@@ -173,7 +175,8 @@ void AssetBundleManager::Update(AssetBundleAsyncLoader& loader) {
     }
     loader.assetbundle = bundles.GetAssetBundleCache(loader.assetbundleName);
     for (const auto& path : assetsPathMapping.GetAllAssetNames(loader.assetbundleName)) {
-        if (!IsAssetLoaded(path)) assetsCaching[path] = loader.assetbundle ? loader.assetbundle->LoadAsset(path) : nullptr;
+        if (!IsAssetLoaded(path))
+            assetsCaching[path] = loader.assetbundle ? loader.assetbundle->LoadAsset(path) : nullptr;
     }
     loader.isOver = true;
     bundles.DecreaseReferenceCount(loader.assetbundleName);

@@ -14,7 +14,8 @@ namespace skirmish {
 ///
 /// The life of a load: the path map names the bundle; it and its dependencies are read, a writable copy before the
 /// packaged one; all its assets go into the cache, where they stay; and it is unloaded unless others depend on it.
-/// Work advances in steps, each run after the handler that asked for it or when a download ends. At rest there are none.
+/// Work advances in steps, each run after the handler that asked for it or when a download ends. At rest there are
+/// none.
 class AssetBundleManager : public MonoSingleton<AssetBundleManager> {
 public:
     using Request = std::shared_ptr<ResourceWebRequester>;

@@ -5,8 +5,8 @@
 
 #include "framework/Logger.h"
 #include "platform/core/Text.h"
-#include "platform/storage/Bundle.h"
 #include "platform/core/WebAddress.h"
+#include "platform/storage/Bundle.h"
 
 namespace skirmish {
 

@@ -42,7 +42,8 @@ void ReuseScrollView::OnResized() {
 
 bool ReuseScrollView::CreateCell() {
     if (itemTemplate.empty()) return false;
-    const SceneObject object = Utils::LoadAsset2(itemTemplate, SceneObject(Object().Get("contentItem").value<QQuickItem*>()));
+    const SceneObject object =
+        Utils::LoadAsset2(itemTemplate, SceneObject(Object().Get("contentItem").value<QQuickItem*>()));
     if (!object) return false;
     itemSize = object.Get(axis.length).toFloat();
     cells.push_back(&attachCell(object));

@@ -26,7 +26,7 @@ struct LogState {
     bool inHook = false;
     // The backslashes let it match JSON that travels as text inside other JSON.
     QRegularExpression secretValue{
-        R"re((\\*)("(?:password|openid|unionid|secret)\1"\s*:\s*)(?:\1"(?:[^\\]|\\.)*?(?:\1"|$)|[^,}\s]+))re",
+        R"re((\\*)("(?:password|openid|unionid|secret)\1"\s*:\s*)(?:\1"(?>\1\\\1[\\"]|[\s\S])*?(?:\1"|$)|[^,}\s]+))re",
         QRegularExpression::CaseInsensitiveOption};
 };
 

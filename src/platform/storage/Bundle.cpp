@@ -66,7 +66,8 @@ void Bundle::Publish() {
 }
 
 void Bundle::ForgetTemplates() {
-    for (const Bundle* bundle : std::exchange(published, {})) QResource::unregisterResource(bundle->Data(), kTemplateRoot);
+    for (const Bundle* bundle : std::exchange(published, {}))
+        QResource::unregisterResource(bundle->Data(), kTemplateRoot);
     Stage::Instance().Qml().clearComponentCache();
     Stage::Instance().Window().releaseResources();  // the pictures that nothing shows
 }
