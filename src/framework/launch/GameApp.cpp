@@ -74,6 +74,9 @@ void GameApp::OnYes() const {
     QDesktopServices::openUrl(address);
 }
 
-void GameApp::OnDestroy() { Logger::LogError("app destroy"); }
+void GameApp::OnDestroy() {
+    Logger::LogError("app destroy");
+    NetManager::Instance().Dispose();
+}
 
 }  // namespace skirmish
