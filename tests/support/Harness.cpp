@@ -51,7 +51,7 @@ std::vector<SceneObject> Matches(std::string_view path) {
 }
 
 QPointF Centre(const QQuickItem* item, const QQuickItem* in) {
-    return item->mapToItem(in, item->boundingRect().center());
+    return item->mapToItem(in, QPointF(item->width(), item->height()) / 2);
 }
 
 void ScrollIntoView(const QQuickItem* item) {

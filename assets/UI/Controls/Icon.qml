@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 
 // A glyph of Pics/Icons in one colour.
 Picture {
@@ -10,4 +11,6 @@ Picture {
     width: size
     height: size
     sourceSize: Qt.size(size, size)
+    Layout.preferredWidth: size
+    Layout.preferredHeight: size
 }

@@ -57,6 +57,11 @@ void OnLeaveRoomEvent(const Json& push) {
     TellInterface(NetEvents::OnLeaveRoom, push);
 }
 
+void OnRoomOwner(const Json& push) {
+    Players().curRoomOwnerId = Utils::GetJsonString(push, "owner");  // for the team rows that are made later
+    TellInterface(NetEvents::OnRoomOwner, push);
+}
+
 void OnGameState(const Json& push) {
     const auto state = static_cast<GameState>(Utils::GetJsonInt(push, "state"));
     // A player on the way out is not drawn back in.
@@ -196,7 +201,7 @@ constexpr PushHandler kHandlers[] = {
     {NetEvents::OnStayPointMembers, Announcer::StayPointMembers},
     {NetEvents::OnStayPointEnter, Announcer::StayPointEnter},
     {NetEvents::OnStayPointLeave, Ignore},
-    {NetEvents::OnRoomOwner, ToInterface<NetEvents::OnRoomOwner>},
+    {NetEvents::OnRoomOwner, OnRoomOwner},
     {NetEvents::OnItemClear, OnItemClear},
     {NetEvents::OnEquipState, ToInterface<NetEvents::OnEquipState>},
     {NetEvents::OnUseDrug, OnUseDrug},
