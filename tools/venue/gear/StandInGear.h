@@ -18,8 +18,6 @@ class StandInGear : public Owner {
 public:
     using Listener = std::function<void(const GearFrame::Bytes& notification)>;
 
-    enum Zone { Helmet = 1, Vest = 2 };
-
     /// What the phone has set it to. A reset restores these values.
     struct Settings {
         int gameMode = 0;

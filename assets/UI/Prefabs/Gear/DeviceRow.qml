@@ -11,7 +11,13 @@ Panel {
         anchors { fill: parent; leftMargin: 32; rightMargin: Theme.gap }
         spacing: Theme.gap
 
-        Icon { name: "bluetooth"; size: 64; color: status.visible ? Theme.good : Theme.muted }
+        Icon {
+            Layout.preferredWidth: size
+            Layout.preferredHeight: size
+            name: "bluetooth"
+            size: 64
+            color: status.visible ? Theme.good : Theme.muted
+        }
         ColumnLayout {
             spacing: 0
 

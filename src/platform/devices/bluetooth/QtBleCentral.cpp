@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <set>
 
-#include "platform/devices/bluetooth/BleConversions.h"
+#include "platform/devices/bluetooth/BleBytes.h"
 #include "platform/devices/bluetooth/QtBleLink.h"
 
 namespace skirmish {

@@ -1,7 +1,7 @@
 #include "platform/devices/bluetooth/QtBleLink.h"
 
 #include "platform/core/EngineLog.h"
-#include "platform/devices/bluetooth/BleConversions.h"
+#include "platform/devices/bluetooth/BleBytes.h"
 
 namespace skirmish {
 namespace {

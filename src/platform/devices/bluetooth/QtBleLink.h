@@ -6,9 +6,13 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/Text.h"
 #include "platform/devices/bluetooth/BleCentral.h"
 
 namespace skirmish {
+
+inline QBluetoothUuid ToUuid(const std::string& text) { return QUuid::fromString(ToQt(text)); }
+inline std::string UuidText(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces).toStdString(); }
 
 /// One connection to a peripheral, from the attempt to its end. Qt's service objects do not outlive a connection, so
 /// a link is never reused.

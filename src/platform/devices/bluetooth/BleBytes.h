@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QBluetoothUuid>
+#include <QByteArray>
 
-#include "platform/core/Text.h"
 #include "platform/devices/bluetooth/BleCentral.h"
 
 namespace skirmish {
-
-inline QBluetoothUuid ToUuid(const std::string& text) { return QUuid::fromString(ToQt(text)); }
-inline std::string UuidText(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces).toStdString(); }
 
 inline BleCentral::Bytes AsBytes(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
