@@ -1,4 +1,4 @@
-#include "map/list/MapCanvas.h"
+#include "map/list/MapPanel.h"
 
 #include "framework/scenes/GameSceneManager.h"
 #include "map/GameMapManager.h"
@@ -26,11 +26,6 @@ void MapPanel::OnCreate() {
         GameSceneManager::Instance().LoadScene(SceneNames::mapedit, SceneType::MapEdit);
     });
     Find("MapListPanel").AddComponent<MapListPanel>();
-}
-
-Task<> MapCanvas::LoadAssets() {
-    AddPanel<MapPanel>("UI/Prefabs/Map/MapPanel.prefab").Object().SetName("MapPanel");
-    co_return;
 }
 
 }  // namespace skirmish

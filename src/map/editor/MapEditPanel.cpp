@@ -1,4 +1,4 @@
-#include "map/editor/MapEditCanvas.h"
+#include "map/editor/MapEditPanel.h"
 
 #include "framework/Logger.h"
 #include "map/editor/MapEditEvents.h"
@@ -24,11 +24,6 @@ void MapEditPanel::OnShowMapMenuItemInfo(MapMenuItem* item) {
     Logger::Log("creatre new info ... ");
     curItemInfoPanel = Utils::LoadAsset("UI/Prefabs/MapEdit/MapMenuItemInfoPanel.prefab", Object());
     curItemInfoPanel.AddComponent<MapMenuItemInfoPanel>().SetData(item->Data());
-}
-
-Task<> MapEditCanvas::LoadAssets() {
-    AddPanel<MapEditPanel>("UI/Prefabs/MapEdit/MapEditPanel.prefab").Object().SetName("MapEditPanel");
-    co_return;
 }
 
 }  // namespace skirmish

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ScreenCanvas.h"
+#include "framework/ui/PanelCanvas.h"
 
 namespace skirmish {
 
@@ -8,6 +8,9 @@ class MapMenuItem;
 
 /// The editor's screen: the top bar, the element menu with its detail panel, and the map's properties.
 class MapEditPanel : public BehaviorBase {
+public:
+    static constexpr auto kTemplate = "UI/Prefabs/MapEdit/MapEditPanel.prefab";
+
 private:
     void OnCreate() override;
     void OnShow() override;
@@ -19,9 +22,6 @@ private:
     SceneObject curItemInfoPanel;
 };
 
-class MapEditCanvas : public ScreenCanvas {
-public:
-    Task<> LoadAssets() override;
-};
+using MapEditCanvas = PanelCanvas<MapEditPanel>;
 
 }  // namespace skirmish

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/RowList.h"
-#include "framework/ui/ScreenCanvas.h"
+#include "framework/ui/PanelCanvas.h"
 
 namespace skirmish {
 
@@ -17,13 +17,13 @@ private:
 
 /// The map list's screen: the list, the way back and the way to a new map.
 class MapPanel : public BehaviorBase {
+public:
+    static constexpr auto kTemplate = "UI/Prefabs/Map/MapPanel.prefab";
+
 private:
     void OnCreate() override;
 };
 
-class MapCanvas : public ScreenCanvas {
-public:
-    Task<> LoadAssets() override;
-};
+using MapCanvas = PanelCanvas<MapPanel>;
 
 }  // namespace skirmish
