@@ -9,6 +9,7 @@ namespace skirmish {
 void MapGround::OnCreate() {
     const qreal side = Object().Get("side").toReal();
     extent = {-side / 2, -side / 2, side, side};
+    WorldView::Instance().ShareZoomWith(*this);
 }
 
 void MapGround::SetPicture(const QImage& picture, Vec2 origin) {
@@ -19,7 +20,7 @@ void MapGround::SetPicture(const QImage& picture, Vec2 origin) {
     extent = {QPointF(-origin.x, -origin.y) / kPixelsPerMetre, size / kPixelsPerMetre};
 
     auto* tiles = new TiledPicture(picture, Object().Item());
-    tiles->setObjectName("groundTex");
+    tiles->setObjectName(kPictureName);
     tiles->setTransformOrigin(TiledPicture::TopLeft);
     tiles->setScale(1.0 / kPixelsPerMetre);
     tiles->setPosition({extent.left(), -extent.bottom()});  // its north-west corner, in Qt's downward y

@@ -39,7 +39,7 @@ TEST_F(GameMapTest, ThePictureLiesAroundTheAreaOriginCountedFromItsBottomLeft) {
     picture.save(&file, "PNG");
     venue.web.Serve(venue::WebService::kPicturePath, file.data());
     venue.web.Override("area/query", venue::WebService::Success({{"origin", {{"x", 400}, {"y", 300}}}, {"gpsOffset", {{"x", 0}, {"y", 0}}}}));
-    StartMatch(GAME_TYPE::SuZhan);
+    StartMatch(GAME_TYPE::TuanDui);
 
     EXPECT_EQ(GroundAt({-1, -1}), Qt::red);
     EXPECT_EQ(GroundAt({1, -1}), Qt::blue);
@@ -79,12 +79,12 @@ TEST_F(GameMapTest, OnlyASingleFreshSpawnIsAnnounced) {
 TEST_F(GameMapTest, ABadOrRepeatedRecordLeavesNothingAndRemovalClearsTheAvatarsLists) {
     auto& field = StartMatch(GAME_TYPE::TuanDui).field;
     const auto empty = ObjectCount();
-    const Json record = field.Make("helmet_2", {1, 0});
+    const Json record = field.Make("bandage", {1, 0});
     const std::string id = record.at("id");
     Maps().AddGameMapItem(record, 1);
     const MapItemBase* first = Maps().GetMapItem(id);
 
-    Json broken = field.Make("helmet_2");
+    Json broken = field.Make("bandage");
     broken.erase("position");
     for (const Json& other : {record, broken, Json{{"type", 14}}, Json()}) Maps().AddGameMapItem(other, 1);
     EXPECT_EQ(ObjectCount(), empty + 1);

@@ -6,6 +6,7 @@ MapObject {
     id: ground
 
     readonly property int side: 400  // metres
+    property real zoom: 20           // canvas units to the metre
 
     Rectangle {
         id: field
@@ -22,7 +23,7 @@ MapObject {
                 required property int index
                 readonly property real place: index * 10 * ground.metre
                 readonly property bool axis: index === ground.side / 20
-                readonly property real weight: axis ? 16 : 8
+                readonly property real weight: 3 * ground.metre / ground.zoom
                 readonly property color ink: axis ? Theme.line : Theme.raised
 
                 Rectangle { x: parent.place - width / 2; width: parent.weight; height: field.height; color: parent.ink }

@@ -20,7 +20,6 @@ MapObject {
         color: Qt.alpha(element.tint, element.carried ? 0.16 : 0.07)
         border.color: element.tint
         border.width: 3 * body.scale
-        antialiasing: false
     }
     Item {
         id: body

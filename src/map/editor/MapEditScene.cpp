@@ -1,6 +1,7 @@
 #include "map/editor/MapEditScene.h"
 
 #include "map/GameMapManager.h"
+#include "map/MapGround.h"
 #include "map/PlayerCamera.h"
 
 namespace skirmish {
@@ -8,12 +9,23 @@ namespace {
 
 constexpr auto kCameraName = "EditorCamera";
 // Half heights in metres. An operator looks at the whole venue, where a player looks at what is near.
-constexpr float kFirstSize = 75;
+constexpr float kPlainSize = 75;
 constexpr float kMaxSize = 250;
 
 SceneObject MapRoot() {
     const auto& map = GameMapManager::Instance().curMap;
     return map ? map->mapRoot : SceneObject();
+}
+
+/// Shows the whole picture between the two bars.
+void Frame(Camera& camera, const MapGround& ground) {
+    if (!ground.HasPicture()) return camera.SetOrthographicSize(kPlainSize);
+    constexpr qreal kRoomForBars = 1.45;
+    const QRectF extent = ground.Extent();
+    const QRectF view = WorldView::Instance().Bounds();
+    const qreal height = std::max(extent.height() * kRoomForBars, extent.width() * view.height() / view.width());
+    camera.SetOrthographicSize(std::min(static_cast<float>(height / 2), kMaxSize));
+    camera.SetWorldPosition({static_cast<float>(extent.center().x()), static_cast<float>(extent.center().y())});
 }
 
 }  // namespace
@@ -24,7 +36,7 @@ Task<> MapEditScene::LoadAssets() {
 
     auto& zoom = SceneObject::Create(kCameraName, MapRoot()).AddComponent<CameraZoom>();
     zoom.orthographicMaxSize = kMaxSize;
-    zoom.GetCamera().SetOrthographicSize(kFirstSize);
+    Frame(zoom.GetCamera(), *GameMapManager::Instance().curMap->ground.GetComponent<MapGround>());
 }
 
 Task<> MapEditScene::OnExit() {

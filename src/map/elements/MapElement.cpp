@@ -29,11 +29,7 @@ MapElement& MapElement::Create(const MapElementInfo& info, const SceneObject& ma
 
 void MapElement::OnCreate() {
     Gestures::Instance().OnLongPress.Add(this, &MapElement::OnLongPress);
-
-    // The marker keeps its size on the screen, so that it can be picked up at any zoom.
-    const auto followZoom = [this] { Object().Set("zoom", Stage::Instance().World().Item()->scale()); };
-    WorldView::Instance().OnChange.Add(this, followZoom);
-    followZoom();
+    WorldView::Instance().ShareZoomWith(*this);
 }
 
 void MapElement::SetData(const MapElementInfo& info) {

@@ -52,6 +52,12 @@ QRectF WorldView::Bounds() const {
     return bounds;
 }
 
+void WorldView::ShareZoomWith(Component& user) {
+    const auto share = [object = user.Object()] { object.Set("zoom", World()->scale()); };
+    share();
+    OnChange.Add(&user, share);
+}
+
 void Camera::SetOrthographicSize(float newSize) {
     size = newSize;
     Aim();

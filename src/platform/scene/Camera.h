@@ -24,6 +24,10 @@ public:
     /// What the canvas shows, in metres: its x and y are the least of each.
     QRectF Bounds() const;
 
+    /// Keeps the property "zoom" of the component's object at the canvas units to the metre, for what must keep its
+    /// size on the screen.
+    void ShareZoomWith(Component& user);
+
     Multicast<> OnChange;
 
 private:

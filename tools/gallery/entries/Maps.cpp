@@ -42,6 +42,12 @@ const Gallery maps = {
          app.SignIn();
          app.Click("mapBtn");
      }},
+    {"map-match",
+     [](Harness& app) {
+         app.venue.game.options.lively = true;
+         app.StartMatch(GAME_TYPE::ZhanDian);
+         app.PlacePlayer({8, 3});
+     }},
     {"map-list", OpenList},
     {"map-editor",
      [](Harness& app) {
