@@ -38,7 +38,8 @@ TEST_F(GameMapTest, ThePictureLiesAroundTheAreaOriginCountedFromItsBottomLeft) {
     QBuffer file;
     picture.save(&file, "PNG");
     venue.web.Serve(venue::WebService::kPicturePath, file.data());
-    venue.web.Override("area/query", venue::WebService::Success({{"origin", {{"x", 400}, {"y", 300}}}, {"gpsOffset", {{"x", 0}, {"y", 0}}}}));
+    venue.web.Override("area/query", venue::WebService::Success(
+                                         {{"origin", {{"x", 400}, {"y", 300}}}, {"gpsOffset", {{"x", 0}, {"y", 0}}}}));
     StartMatch(GAME_TYPE::TuanDui);
 
     EXPECT_EQ(GroundAt({-1, -1}), Qt::red);
@@ -65,7 +66,8 @@ TEST_F(GameMapTest, OnlyASingleFreshSpawnIsAnnounced) {
     EventManager::Instance().Subscribe(UIEvents::OnMsgList, Group::UI, &listener,
                                        [&](MsgTextType, const std::string& line) { lines.push_back(line); });
 
-    const std::pair<ITEM_STATE, int> cases[] = {{ITEM_STATE::SPAWN, 1}, {ITEM_STATE::SPAWN, 2}, {ITEM_STATE::USED, 1}, {ITEM_STATE::PICKED, 1}};
+    const std::pair<ITEM_STATE, int> cases[] = {
+        {ITEM_STATE::SPAWN, 1}, {ITEM_STATE::SPAWN, 2}, {ITEM_STATE::USED, 1}, {ITEM_STATE::PICKED, 1}};
     for (const auto& [state, spawnType] : cases) {
         Json record = field.Make("mine", {0, 20});
         record.update({{"name", "地雷"}, {"state", state}});
@@ -104,7 +106,8 @@ TEST_F(GameMapTest, AnAirDropRegistersItsPointAndNeedsBothItsRecords) {
     auto& field = StartMatch(GAME_TYPE::HuangYe).field;
     Owner listener;
     Json drop;
-    EventManager::Instance().Subscribe(NetEvents::OnAirDrop, Group::UI, &listener, [&](const Json& push) { drop = push; });
+    EventManager::Instance().Subscribe(NetEvents::OnAirDrop, Group::UI, &listener,
+                                       [&](const Json& push) { drop = push; });
     const auto empty = ObjectCount();
     field.CallAirDrop({5, 5});
     Settle();

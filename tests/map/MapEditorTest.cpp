@@ -141,7 +141,8 @@ TEST_F(MapEditorTest, AFailedSaveKeepsTheMapInTheEditor) {
     OpenList();
     Click("TopMenu/CreateBtn");
     Add("tile");
-    const std::pair<Json, std::string> cases[] = {{nullptr, "创建地图失败,网络错误"}, {WebService::Failure(2, "重名"), "创建地图失败:重名"}};
+    const std::pair<Json, std::string> cases[] = {{nullptr, "创建地图失败,网络错误"},
+                                                  {WebService::Failure(2, "重名"), "创建地图失败:重名"}};
     for (const auto& [reply, tip] : cases) {
         venue.web.Override("map/create", reply);
         Leave("确定");
@@ -161,7 +162,8 @@ TEST_F(MapEditorTest, ARowGoesOnlyWhenItsMapIsDeleted) {
     AnswerTip("取消");
     EXPECT_TRUE(venue.web.Received("map/delete").empty());
 
-    const std::pair<Json, std::string> cases[] = {{nullptr, "网络错误"}, {WebService::Failure(2, "使用中"), "失败:使用中"}};
+    const std::pair<Json, std::string> cases[] = {{nullptr, "网络错误"},
+                                                  {WebService::Failure(2, "使用中"), "失败:使用中"}};
     for (const auto& [reply, tip] : cases) {
         venue.web.Override("map/delete", reply);
         Click("Right/DeleteBtn");

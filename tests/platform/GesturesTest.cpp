@@ -1,8 +1,7 @@
-#include "platform/input/Gestures.h"
-
 #include <QQmlComponent>
 #include <QTest>
 
+#include "platform/input/Gestures.h"
 #include "platform/scene/Stage.h"
 #include "support/AppTest.h"
 

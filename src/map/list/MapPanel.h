@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/RowList.h"
 #include "framework/ui/PanelCanvas.h"
+#include "framework/ui/RowList.h"
 
 namespace skirmish {
 

@@ -1,7 +1,7 @@
+#include "framework/scenes/GameSceneManager.h"
 #include "gallery/Gallery.h"
 #include "map/GameMapManager.h"
 #include "net/web/GameDataManager.h"
-#include "framework/scenes/GameSceneManager.h"
 
 namespace skirmish {
 namespace {
@@ -10,14 +10,16 @@ Json StoredMap(const char* id, const char* name, std::vector<int> rules) {
     const auto element = [](MapElementType type, float x, float y, int range) {
         return MapElementInfo{.type = type, .position = {x, y, 0}, .range = range}.Export();
     };
-    const Json elements = {element(MapElementType::StartPoint, 38, 4, 12), element(MapElementType::StartPoint, -38, 4, 12),
+    const Json elements = {element(MapElementType::StartPoint, 38, 4, 12),
+                           element(MapElementType::StartPoint, -38, 4, 12),
                            element(MapElementType::SpawnPoint, 0, 18, 50), element(MapElementType::Tile, -8, -18, 0)};
     return {{"_id", id}, {"group", venue::kGroupId}, {"name", name}, {"rules", rules}, {"elements", elements}};
 }
 
 void OpenList(Harness& app) {
-    app.venue.records.maps = {StoredMap("m1", "东区丛林", {1, 2, 4}), StoredMap("m2", "未命名的地图", {}),
-                              StoredMap("m3", "周末亲子场与企业团建共用的北区废弃工厂及周边树林全域大地图第二版", {1, 2, 3, 4})};
+    app.venue.records.maps = {
+        StoredMap("m1", "东区丛林", {1, 2, 4}), StoredMap("m2", "未命名的地图", {}),
+        StoredMap("m3", "周末亲子场与企业团建共用的北区废弃工厂及周边树林全域大地图第二版", {1, 2, 3, 4})};
     GameDataManager::Instance().AfterLogin({{"group", venue::kGroupId}});
     app.Await(GameSceneManager::Instance().LoadScene(SceneNames::map, SceneType::Map));
     app.Settle();
