@@ -1,5 +1,6 @@
 #include "battle/Inventory.h"
 
+#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/ItemKinds.h"
@@ -53,10 +54,6 @@ void Discard(std::shared_ptr<GameItemBase> item) {
     Clock::Instance().ReleaseAtEndOfFrame(std::move(item));
 }
 
-void PostNotice(const std::string& text) {
-    EventManager::Instance().Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Notice, text);
-}
-
 }  // namespace
 
 PlayerComponent& Inventory::Avatar() const { return *Object().GetComponent<PlayerComponent>(); }
@@ -70,7 +67,7 @@ void Inventory::OnEquipChange(const Json& push) {
     const Json& record = push.at("data");
     if (!Wear(Avatar(), record)) return Logger::LogError("未知的装备类型 " + JsonText(record));
     TellGear(TypeOf(record));
-    PostNotice("装备 " + Utils::getColorText(Utils::GetJsonString(record, "name"), TextColor::Red) + " 成功");
+    PostLogLine(MsgTextType::Notice, "装备 " + InRed(Utils::GetJsonString(record, "name")) + " 成功");
 }
 
 void Inventory::OnBagAdd(const Json& record) {
@@ -143,7 +140,10 @@ void Inventory::ClearBag() {
 
 void Inventory::RemoveFromAllDetect(const std::string& itemId) {
     viewItems.Remove(itemId);
+    const MapItemBase* inReach = opItems.Find(itemId);
     opItems.Remove(itemId);
+    // A removed item reports no exit of its own, and its row would stay in the pick list.
+    if (inReach) Fire(UIEvents::OnMapItemRange, Group::UI, inReach->info, false);
 }
 
 MapItemBase* Inventory::getOpItem(ITEM_TYPE type) const {
@@ -180,10 +180,11 @@ void Inventory::DetectMinesInView() {
         item->Show(true);
         detectMines.emplace_back(item);
     }
-    if (detectMines.empty()) return PostNotice("附近没有任何发现");
+    if (detectMines.empty()) return PostLogLine(MsgTextType::Notice, "附近没有任何发现");
     AudioManager::Instance().PlaySound(AudioNames::detect_mine);
-    PostNotice("探测到 " + Utils::getColorText(std::to_string(detectMines.size()), TextColor::Yellow) + " 个" +
-               Utils::getColorText(" 地雷", TextColor::Red));
+    PostLogLine(MsgTextType::Notice, "探测到 " +
+                                         Utils::getColorText(std::to_string(detectMines.size()), TextColor::Yellow) +
+                                         " 个" + InRed(" 地雷"));
 }
 
 MapItemBase* Inventory::GetADetectedMine() const {

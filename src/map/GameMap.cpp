@@ -143,8 +143,9 @@ bool GameMap::DestroyItem(const std::string& itemId) {
 }
 
 void GameMap::RemoveGameMapItem(std::string itemId) {
-    if (!DestroyItem(itemId)) return;
+    if (!GetMapItem(itemId)) return;
     if (auto* inventory = LocalInventory()) inventory->RemoveFromAllDetect(itemId);
+    DestroyItem(itemId);
 }
 
 void GameMap::OnRemoveMapItem(const Json& item) {

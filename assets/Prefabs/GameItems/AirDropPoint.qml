@@ -1,1 +1,1 @@
-ItemOnMap { picture: "AirDropPoint"; size: 5.5 }
+ItemOnMap { picture: "AirDropPoint"; size: 6 }

@@ -6,7 +6,7 @@ MapObject {
     id: item
 
     property string picture
-    property real size: 3.6  // metres
+    property real size: 4.2  // metres
 
     Picture {
         objectName: "icon"
@@ -20,7 +20,7 @@ MapObject {
             path: "Pics/GameItems/" + item.picture + ".png"
             width: parent.width
             height: width
-            scale: 0.7
+            scale: 0.74
         }
     }
 }

@@ -12,7 +12,7 @@ ItemOnMap {
         visible: false
         x: -width / 2
         y: -height * 0.8
-        width: 4 * mine.metre
+        width: 4.5 * mine.metre
         height: width
     }
 }

@@ -1,1 +1,1 @@
-ItemOnMap { picture: "realivecard"; size: 4.4 }
+ItemOnMap { picture: "realivecard"; size: 5 }

@@ -4,8 +4,6 @@ namespace skirmish {
 
 /// The distances of the battle rules, in metres.
 struct ItemRange {
-    static constexpr float PixelPerUnit = 20;
-
     static constexpr float view = 10;
     static constexpr float op = 3;
     static constexpr float trigger = 1.5F;

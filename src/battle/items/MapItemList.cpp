@@ -4,9 +4,9 @@
 
 namespace skirmish {
 
-bool MapItemList::Contains(const std::string& id) const {
+MapItemBase* MapItemList::Find(const std::string& id) const {
     const auto found = entries.find(id);
-    return found != entries.end() && found->second.item;
+    return found != entries.end() ? found->second.item.Get() : nullptr;
 }
 
 void MapItemList::Add(MapItemBase& item) {

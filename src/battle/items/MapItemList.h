@@ -9,7 +9,8 @@ namespace skirmish {
 /// Map items by id, in the order in which they were added. An item that is gone is no longer in the list.
 class MapItemList {
 public:
-    bool Contains(const std::string& id) const;
+    MapItemBase* Find(const std::string& id) const;
+    bool Contains(const std::string& id) const { return Find(id) != nullptr; }
     /// Does nothing when the id is there already.
     void Add(MapItemBase& item);
     void Remove(const std::string& id) { entries.erase(id); }

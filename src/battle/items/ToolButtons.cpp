@@ -1,5 +1,6 @@
 #include "battle/items/ToolButtons.h"
 
+#include "battle/BattleMessages.h"
 #include "battle/Inventory.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
@@ -17,10 +18,6 @@ namespace skirmish {
 namespace {
 
 constexpr float kDefuseDistance = 20;
-
-void PostNotice(const char* text) {
-    EventManager::Instance().Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Notice, text);
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ void C4PointButton::OnDown(PlayerComponent& player) {
     if (player.state != ROLE_STATE::ALIVE) return Utils::SendTopNotice("当前状态无法埋包");
     if (!player.isInC4Point) return Utils::SendTopNotice("当前位置无法使用");
     GameItemBase* bomb = player.inventory->GetItem(ITEM_TYPE::C4);
-    if (!bomb) return PostNotice("你没有C4");
+    if (!bomb) return PostLogLine(MsgTextType::Notice, "你没有C4");
     HoldProgress::Start(*bomb, bomb->InfoAs<C4GameItemInfo>().useTime, "埋包中");
 }
 
@@ -78,10 +75,10 @@ void ClearC4Button::OnDown(PlayerComponent& player) {
 }
 
 void RealiveCardButton::OnDown(PlayerComponent& player) {
-    if (!player.isInRealiveCard) return PostNotice("当前位置无法使用");
-    if (player.isDown()) return PostNotice("当前状态无法使用");
+    if (!player.isInRealiveCard) return PostLogLine(MsgTextType::Notice, "当前位置无法使用");
+    if (player.isDown()) return PostLogLine(MsgTextType::Notice, "当前状态无法使用");
     RealiveCardMapItem* marker = player.curReAliveCardMapItem.Get();
-    if (!marker) return PostNotice("当前没有复活卡");
+    if (!marker) return PostLogLine(MsgTextType::Notice, "当前没有复活卡");
     HoldProgress::Start(*marker, marker->InfoAs<RealiveCardGameItemInfo>().life, "救援中");
 }
 

@@ -1,5 +1,6 @@
 #include "battle/points/StartPoint.h"
 
+#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/FindOnMap.h"
@@ -38,7 +39,7 @@ void StartPoint::SetData(const Json& record) {
 
     if (match.IsGameType({GAME_TYPE::ZhanDian}) && index == 1) {
         constexpr auto kRule = "占领点开启间隔1分钟";
-        Fire(UIEvents::OnGamePanelTopMsg, Group::UI, MsgTextType::Notice, kRule);
+        PostTopLine(MsgTextType::Notice, kRule);
         Utils::ShowWarnMsg(kRule);
     }
 }
@@ -58,7 +59,7 @@ bool StartPoint::Accepts(const PlayerComponent& player) const {
 }
 
 void StartPoint::OnEnter(PlayerComponent& player) {
-    if (isActive && !Accepts(player)) Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Warning, "进入敌方出生点");
+    if (isActive && !Accepts(player)) PostLogLine(MsgTextType::Warning, "进入敌方出生点");
     OnStay(player);
 }
 

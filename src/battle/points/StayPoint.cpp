@@ -1,5 +1,6 @@
 #include "battle/points/StayPoint.h"
 
+#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/ItemRange.h"
@@ -60,9 +61,9 @@ void StayPoint::Close(int team) {
 }
 
 void StayPoint::Announce(const std::string& news) const {
-    const std::string text = Utils::getColorText(pointName, TextColor::Red) + news;
-    Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Notice, text);
-    Fire(UIEvents::OnGamePanelTopMsg, Group::UI, MsgTextType::Notice, text);
+    const std::string text = InRed(pointName) + news;
+    PostLogLine(MsgTextType::Notice, text);
+    PostTopLine(MsgTextType::Notice, text);
 }
 
 void StayPoint::OnEnter(PlayerComponent& player) {
