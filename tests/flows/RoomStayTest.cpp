@@ -197,6 +197,24 @@ TEST_F(RoomStay, ALostLinkIsRegainedAndTheGameRejoined) {
     ExpectEachPushHandledOnce();
 }
 
+TEST_F(RoomStay, ALinkLostAgainOnTheWayBackIsOfferedAgain) {
+    EnterRoom(kType);
+    LoseLink();
+    venue.game.Override(Routes::enter, nullptr);
+    AnswerTip();
+    LoseLink();
+    venue.game.Restore(Routes::enter);
+    AnswerTip();
+    Advance(1);
+    LoseLink();
+    AnswerTip();
+    Advance(1.9);
+    EXPECT_THAT(venue.game.Received(Routes::reJoinGame), IsEmpty());
+    Advance(2);
+    EXPECT_EQ(venue.game.Received(Routes::reJoinGame).size(), 1U);
+    ExpectEachPushHandledOnce();
+}
+
 TEST_F(RoomStay, TheMenusExitRunsOnceWhateverTheRepliesSay) {
     StartMatch(kType);
     Forget();
