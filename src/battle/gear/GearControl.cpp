@@ -14,6 +14,7 @@ namespace skirmish {
 namespace {
 /// Time for the set-up to get through before the gear is asked what it holds.
 constexpr double kSetUpTime = 3;
+constexpr float kClipWait = 1;
 constexpr double kResetCheckPeriod = 0.1;
 constexpr int kResetChecks = 50;
 }  // namespace
@@ -23,7 +24,12 @@ GearControl::GearControl() {
 }
 
 void GearControl::ScheduleJoinSetUp() {
-    joinSetUp.Once(0, [this] { HandleHardwareGameData1(); });
+    joinSetUp.Every(Phase::Frame, [this, waited = 0.0F](float dt) mutable {
+        // In the first game the clip comes with a push of its own, which may trail the join reply.
+        const auto& local = PlayerManager::Instance().localPlayerComponent;
+        waited += dt;
+        if ((local && local->playerClip) || waited >= kClipWait) HandleHardwareGameData1();
+    });
 }
 
 void GearControl::HandleHardwareGameData1() {
