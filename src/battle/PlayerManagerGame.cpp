@@ -79,7 +79,7 @@ void PlayerManager::SendJoin(const char* route, void (PlayerManager::*onReply)(c
     NetManager::Instance().Send(route, body, Bind(this, [this, onReply](const Json& reply) {
                                     // A player who has left meanwhile is no longer ready, and must not have the gear
                                     // armed.
-                                    if (localPlayerComponent->isReady && IsJoinAccepted(reply)) (this->*onReply)(reply);
+                                    if (isInGameScene && IsJoinAccepted(reply)) (this->*onReply)(reply);
                                 }));
 }
 
