@@ -13,10 +13,6 @@ constexpr auto kUnlock = "55aa022b012efe";
 
 class GearControlTest : public MatchFixture {
 protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        ConnectGear();
-    }
 
     std::vector<std::string> FramesButPolls() const {
         auto frames = gear.written;
@@ -109,6 +105,7 @@ TEST_F(GearControlTest, ThePollRepairsWhatTheGearLost) {
 }
 
 TEST_F(GearControlTest, AnUnansweredResetOffersARetry) {
+    ConnectGear();
     gear.silent = true;
     Players().gear.HardReset();
     Advance(2);

@@ -161,6 +161,7 @@ void GameServer::AddItemRoutes() {
 void GameServer::AddDeveloperRoutes() {
     for (const auto& route : {kPlayer + "shot", kSimulate + "shot"}) {
         InMatch(route, [](Match& match, Player&, const Json& body) {
+            if (!body.contains("sid")) return;  // the virtual gun also reports each shot as it leaves
             match.Shoot(Named(match, body.at("fid")), Named(match, body.at("sid")), body.at("pos"));
         });
     }
