@@ -21,6 +21,7 @@ MultiPointTouchArea {
     width: 250
     height: 250
     maximumTouchPoints: 1
+    touchPoints: TouchPoint {}  // without one of our own, Qt leaks the one it makes for the mouse
 
     onPressed: touches => follow(touches[0])
     onUpdated: touches => follow(touches[0])

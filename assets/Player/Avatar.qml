@@ -13,6 +13,9 @@ MapObject {
     property real heading: 0  // degrees clockwise from north
     readonly property int discSize: isLocal ? 72 : 60
 
+    // Above the guide lines. In a crowd the local player is on top, and no name covers the marker south of it.
+    z: isLocal ? 21 : 20 + Math.atan(y / 1000) / 4
+
     Item {
         scale: avatar.metre / (avatar.parent ? avatar.parent.scale : 1)
 

@@ -16,13 +16,10 @@ namespace {
 
 constexpr auto kPlayerTemplate = "Player/Player.prefab";
 constexpr auto kOtherPlayerTemplate = "Player/OtherPlayer.prefab";
-/// Above the guide lines. The local avatar is one higher still, so that a crowd never hides it.
-constexpr int kAvatarOrder = 20;
 
 PlayerComponent& Spawn(const Json& record, bool isLocal) {
     const auto object = Utils::LoadAsset2(isLocal ? kPlayerTemplate : kOtherPlayerTemplate, Stage::Instance().World());
     object.SetName(isLocal ? "LocalPlayer" : "player");
-    object.SetOrder(isLocal ? kAvatarOrder + 1 : kAvatarOrder);
     try {
         auto& avatar = object.AddComponent<PlayerComponent>(isLocal);
         avatar.SetData(record);

@@ -67,6 +67,7 @@ public:
     /// A command that is resent until the gear echoes its code.
     void AddAckResponse(const std::string& cmd, const std::string& content);
     bool HasPendingAcks() const { return !acks.IsEmpty(); }
+    void DropPendingAcks() { acks.Clear(); }
 
     /// Asks the gear for its game parameters at once and then every 1.6 s. The answer is the event "48".
     void BeginParamsCheck();

@@ -1,9 +1,10 @@
-#include "MatchFixture.h"
 #include <QtMath>
+
+#include "MatchFixture.h"
 #include "battle/items/FindOnMap.h"
-#include "platform/scene/Stage.h"
 #include "battle/points/StartPoint.h"
 #include "battle/points/StayPoint.h"
+#include "platform/scene/Stage.h"
 #include "venue/game/CaptureMatch.h"
 
 namespace skirmish {
@@ -156,7 +157,8 @@ TEST_F(AvatarTest, GuideLinesLeadToTheStartPointAndTheOpenCapturePoint) {
     Advance(0.1);
     PlacePlayer({3, -20});
     EXPECT_EQ(Find("stayLine").Position(), Me().GetPosition());
-    EXPECT_THAT(FindOnMap<StayPoint>(), Contains(Truly([&](auto* point) { return Distance(point->GetPosition(), EndOf("stayLine")) < 0.01; })));
+    EXPECT_THAT(FindOnMap<StayPoint>(),
+                Contains(Truly([&](auto* point) { return Distance(point->GetPosition(), EndOf("stayLine")) < 0.01; })));
 
     PushState(ROLE_STATE::DEAD);
     Advance(0.1);

@@ -1,8 +1,9 @@
-#include "MatchFixture.h"
 #include <QTest>
-#include "platform/scene/Stage.h"
+
+#include "MatchFixture.h"
 #include "battle/gun/BulletManager.h"
 #include "battle/gun/GunManager.h"
+#include "platform/scene/Stage.h"
 
 namespace skirmish {
 namespace {

@@ -13,7 +13,6 @@ constexpr auto kUnlock = "55aa022b012efe";
 
 class GearControlTest : public MatchFixture {
 protected:
-
     std::vector<std::string> FramesButPolls() const {
         auto frames = gear.written;
         std::erase(frames, "55aa014849fe");
@@ -155,7 +154,8 @@ TEST_F(HitTest, OnlyAnEnemyInRangeHitsALivingPlayer) {
         logLines.clear();
         gear.BeHit(2, shooterNo);
         Settle();
-        EXPECT_EQ(logLines, line.empty() ? std::vector<std::string>() : std::vector{"<color=#ff0000ff>" + line + "</color>"});
+        EXPECT_EQ(logLines,
+                  line.empty() ? std::vector<std::string>() : std::vector{"<color=#ff0000ff>" + line + "</color>"});
     }
     EXPECT_THAT(venue.game.Received(Routes::beShot), IsEmpty());
 

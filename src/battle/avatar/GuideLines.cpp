@@ -56,11 +56,16 @@ bool GuideLines::IsWaiting() const { return player.state == ROLE_STATE::NONE || 
 void GuideLines::ToggleLinkLine() {
     const auto& match = PlayerManager::Instance();
     if (!IsWaiting() && player.bullet > 0) return start.Remove();
-    if (match.IsQuickGame() || (start.line && player.startPoint)) return;
-    if (IsWaiting() && match.IsGameType({GAME_TYPE::HuangYe}))
-        player.startPoint = NearestStartPoint(player.GetPosition());
+    if (match.IsQuickGame() || start.line) return;
+    ChooseStartPoint();
     start.Show({});
     Logger::Log("create link line");
+}
+
+/// In the wild any start point will do. Elsewhere the team's own announces itself.
+void GuideLines::ChooseStartPoint() const {
+    if (!IsWaiting() || !PlayerManager::Instance().IsGameType({GAME_TYPE::HuangYe})) return;
+    player.startPoint = NearestStartPoint(player.GetPosition());
 }
 
 void GuideLines::OnStayPointLink(StayPoint* point, int state) {
@@ -79,7 +84,8 @@ void GuideLines::FollowAvatar() {
     const auto& match = PlayerManager::Instance();
     const Vec2 position = player.GetPosition();
     const bool alive = player.state == ROLE_STATE::ALIVE;
-    // The team's start point may be placed after its line was made.
+    // The start points may be placed after the line was made.
+    if (start.line && !player.startPoint) ChooseStartPoint();
     start.target = player.startPoint ? player.startPoint->Object() : SceneObject();
     if (IsWaiting() || (alive && player.bullet <= 0 && !match.IsGameType({GAME_TYPE::HuangYe}))) start.Follow(position);
     if (!alive) return;

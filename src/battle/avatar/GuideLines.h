@@ -35,6 +35,7 @@ private:
     void OnStayPointLink(StayPoint* point, int state);
     void LinkBombSite(Guide& guide, const C4Point* site, int action) const;
     bool IsWaiting() const;
+    void ChooseStartPoint() const;
     void FollowAvatar();
 
     PlayerComponent& player;

@@ -111,8 +111,12 @@ void GearControl::CheckReset() {
         UnLockGun();
     } else if (resetChecks++ == kResetChecks) {
         resetWait.Stop();
-        UINoticeTip::Instance().ShowTwoButtonTip("注意", "硬件重置失败,是否重试?", "是", "否",
-                                                 Bind(this, &GearControl::HardReset), {});
+        const auto retry = Bind(this, [this] {
+            // The unanswered command has used up its tries, and would hold up the new ones for ever.
+            BluetoothManager::Instance().DropPendingAcks();
+            HardReset();
+        });
+        UINoticeTip::Instance().ShowTwoButtonTip("注意", "硬件重置失败,是否重试?", "是", "否", retry, {});
     }
 }
 

@@ -14,7 +14,7 @@ class GearControl : public Owner, public GearCommands {
 public:
     GearControl();
 
-    /// Runs HandleHardwareGameData1 after the current handler.
+    /// Runs HandleHardwareGameData1 on the next frame at which the clip is known.
     void ScheduleJoinSetUp();
     /// The set-up on joining a game. The gun stays locked until a role state allows play.
     void HandleHardwareGameData1();

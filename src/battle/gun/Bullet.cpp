@@ -58,13 +58,15 @@ void Bullet::Fly(float dt) {
 /// Tests the whole stretch from `flown` to `reach`: in one frame a bullet covers more than an avatar's width.
 const PlayerComponent* Bullet::FirstAvatarBefore(float reach) const {
     const PlayerComponent* first = nullptr;
+    float firstAlong = 0;
     for (const auto* player : PlayerManager::Instance().players) {
         const Vec2 offset = player->GetPosition() - startPos;
         const bool isShooter = isLocal ? player->isLocal : offset.Length() <= kTouchDistance;
-        const float along = std::clamp(offset.x * moveDir.x + offset.y * moveDir.y, flown, reach);
-        if (isShooter || !player->IsShown() || Distance(offset, moveDir * along) > kTouchDistance) continue;
+        const float along = offset.x * moveDir.x + offset.y * moveDir.y;
+        const bool touches = Distance(offset, moveDir * std::clamp(along, flown, reach)) <= kTouchDistance;
+        if (isShooter || !player->IsShown() || !touches || (first && along >= firstAlong)) continue;
         first = player;
-        reach = along;
+        firstAlong = along;
     }
     return first;
 }
