@@ -58,16 +58,16 @@ TEST_F(PositionSyncTest, ARemoteAvatarGlidesBelowTenMetresAndJumpsFromThere) {
     EXPECT_TRUE(Moves().empty());
 }
 
-TEST_F(PositionSyncTest, AMoveIsSentOnceWithTheRoomsOffsetAndTwoDecimals) {
+TEST_F(PositionSyncTest, AGearFixIsSentOnceWithTheRoomsOffsetAndTwoDecimals) {
     PlayerManager::Instance().curRoomInfo->gpsOffset = {3, -2};
     for (int repeat = 0; repeat < 20; ++repeat) {
-        Fix({9.3456F, -4.789F});
+        gear.SendGps(116 + 23.4567 / 60, 40 + 0.06 / 60);  // the origin is 116.39, 40
         Advance(0.1);
     }
     ASSERT_EQ(Moves().size(), 1U);
     EXPECT_EQ(Moves()[0].at("id"), "u1");
-    EXPECT_NEAR(Moves()[0].at("x").get<double>(), 12.35, 1e-6);
-    EXPECT_NEAR(Moves()[0].at("y").get<double>(), -6.79, 1e-6);
+    EXPECT_NEAR(Moves()[0].at("x").get<double>(), 83.7, 1e-5);
+    EXPECT_NEAR(Moves()[0].at("y").get<double>(), 109.03, 1e-5);
 }
 
 TEST_F(PositionSyncTest, MovesGoOutFiveTimesASecondAndASlowDriftAddsUp) {

@@ -108,6 +108,15 @@ TEST_F(GesturesTest, TwoFingersPinchAndComeAndGoWithoutAJump) {
     EXPECT_THAT(taps, IsEmpty());
 }
 
+TEST_F(GesturesTest, ACancelledTouchIsNoTapAndLeavesNoFingerBehind) {
+    TouchDown({400, 300}, 0);
+    CancelTouches();
+    EXPECT_THAT(taps, IsEmpty());
+    TouchDown({500, 300}, 1);
+    TouchUp(1);
+    EXPECT_THAT(taps, ElementsAre(QPointF(1000, 600)));
+}
+
 TEST_F(GesturesTest, TheMouseDragsAndItsWheelZooms) {
     QTest::mousePress(&Window(), Qt::LeftButton, {}, {400, 300});
     QTest::mouseMove(&Window(), {400, 350});
