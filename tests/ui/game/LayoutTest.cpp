@@ -1,0 +1,75 @@
+#include "HudTest.h"
+#include "platform/scene/Stage.h"
+#include "support/CrowdedHud.h"
+
+namespace skirmish {
+namespace {
+
+using enum GAME_TYPE;
+
+struct Offer {
+    GAME_TYPE type;
+    int team;
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const Offer& offer, std::ostream* out) { *out << "type " << static_cast<int>(offer.type); }
+
+class HudOfferTest : public HudTest, public testing::WithParamInterface<Offer> {};
+
+TEST_P(HudOfferTest, ShowsWhatTheGameTypeHas) {
+    JoinMatch(GetParam().type, GetParam().team);
+    Settle();
+    Texts shown;
+    for (const std::string path : {"LeftMenuPanel/Bag", "RealiveCard", "DetectMine", "MineTool", "LeftMenuPanel/C4Point", "ClearC4",
+                                   "StayStatePanel", "ProgressSignal", "GpsState/Value", "CenterCamera", "GamePanel/Background",
+                                   "TopBannerPanel/left", "GameTime", "GameRound"}) {
+        if (Find(path).IsShown()) shown.push_back(Find(path).Name());
+    }
+    EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HudOfferTest,
+    testing::Values(
+        Offer{HuangYe, 1, {"Bag", "RealiveCard", "DetectMine", "MineTool", "ProgressSignal", "Value", "CenterCamera", "left", "GameTime"}},
+        Offer{TuanDui, 1, {"Bag", "DetectMine", "MineTool", "Value", "CenterCamera", "left", "GameTime"}},
+        Offer{MaiBao, 1, {"Bag", "C4Point", "Value", "CenterCamera", "left", "GameTime", "GameRound"}},
+        Offer{MaiBao, 2, {"Bag", "ClearC4", "Value", "CenterCamera", "left", "GameTime", "GameRound"}},
+        Offer{ZhanDian, 1, {"Bag", "StayStatePanel", "Value", "CenterCamera", "left"}},
+        Offer{SuZhan, 1, {"Background", "left", "GameTime"}}, Offer{ZiYou, 1, {"Background", "GameTime"}}));
+
+class HudLayoutTest : public HudTest, public testing::WithParamInterface<GAME_TYPE> {
+protected:
+    void ExpectNoOverlap() const {
+        std::vector<std::pair<std::string, QRectF>> placed;
+        for (const char* path :
+             {"PlayerInfo", "LeftMenuPanel", "AliveTool/tip", "BagPanel", "StayStatePanel", "TopBannerPanel", "ItemStatePanel",
+              "GameMsgPanel", "TimeCountPanel", "StateProgressPanel", "BottomPanel", "DebugBtn", "CenterCamera", "GroupBtn",
+              "MenuBtn", "GpsState/Value", "MenuPanel/Toggle", "GamePanel/GameDevicePanel", "ItemListPanel", "MsgListPanel", "Joystick",
+              "TimeNoticePanel"}) {
+            const QQuickItem* item = Find(path).Item();
+            if (!item->isVisible() || item->size().isEmpty()) continue;
+            const QRectF area = item->mapRectToScene(item->boundingRect());
+            EXPECT_TRUE(QRectF({}, Stage::Instance().Window().size()).contains(area)) << path << " leaves the window";
+            for (const auto& [other, taken] : placed) EXPECT_FALSE(area.intersects(taken)) << path << " on " << other;
+            placed.emplace_back(path, area);
+        }
+    }
+};
+
+TEST_P(HudLayoutTest, NothingOverlapsWithEverythingShowing) {
+    ShowCrowdedHud(*this, GetParam());
+    for (const QSize size : {QSize(960, 540), QSize(720, 540), QSize(1260, 540)}) {
+        SCOPED_TRACE(size.width());
+        Stage::Instance().Window().resize(size);
+        Settle();
+        Screenshot();  // lays it out
+        ExpectNoOverlap();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HudLayoutTest, testing::Values(HuangYe, TuanDui, MaiBao, ZhanDian, SuZhan, ZiYou));
+
+}  // namespace
+}  // namespace skirmish
