@@ -37,8 +37,12 @@ void FillLists(Harness& app, venue::Match& match) {
 
 void OpenCapturePoints(Harness& app) {
     for (int index = 1; index <= 3; ++index) {
-        const Json point = {{"id", std::to_string(index)}, {"name", "ABC"[index - 1] + std::string("点")}, {"index", index},
-                            {"lifeTime", 20}, {"prepareTime", 3}, {"stayTime", 10}};
+        const Json point = {{"id", std::to_string(index)},
+                            {"name", "ABC"[index - 1] + std::string("点")},
+                            {"index", index},
+                            {"lifeTime", 20},
+                            {"prepareTime", 3},
+                            {"stayTime", 10}};
         Tell(NetEvents::OnStayPointState, 1, -1, point);
         if (index < 3) Tell(NetEvents::OnStayPointState, 2, index, point);
     }

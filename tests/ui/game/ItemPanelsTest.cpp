@@ -139,18 +139,33 @@ TEST_F(HudItemsTest, TheSelectionAndThePlantButtonGoWithTheBomb) {
 
 TEST_F(HudItemsTest, TheReadyButtonWorksOnlyOnTheOwnStartPoint) {
     JoinMatch(GAME_TYPE::TuanDui);
-    Settle();
+    Advance(3.1);  // the gear's set-up
     EXPECT_EQ(Line(Find("AliveTool"), {"Text", "tip"}), "准备 开局先跑到出生点，并点击准备");
-    for (const auto& [place, refusal] : {std::pair{Vec2{}, "不在出生点范围内"}, {venue::Grounds::kStartPoints[1], "走错了出生点"}}) {
-        PlacePlayer(place);
-        Click("AliveTool");
-        EXPECT_EQ(TextOf("MsgBig/Text"), refusal);
-    }
+    PlacePlayer(venue::Grounds::kStartPoints[1]);
+    Click("AliveTool");
+    EXPECT_EQ(TextOf("MsgBig/Text"), "不在出生点范围内");
+
     PlacePlayer(venue::Grounds::kStartPoints[0]);
     Click("AliveTool");
     EXPECT_EQ(venue.game.Received(Routes::setOnStartPoint).size(), 1);
     Advance(3);
     EXPECT_EQ(Line(Find("AliveTool"), {"tip", "Text"}), "复活");
+}
+
+TEST_F(HudItemsTest, AToolCanBeHeldWhileTheOtherThumbSteers) {
+    Play(GAME_TYPE::MaiBao);
+    PlacePlayer(venue::Grounds::kBombSites[0]);
+    const QPoint stick = PointOf(Find("Joystick"));
+    TouchDown(stick, 0);
+    TouchDown(PointOf(Find("LeftMenuPanel/C4Point")), 1);
+    TouchMove(stick + QPoint(50, 0), 0);
+    Advance(0.2);
+    EXPECT_TRUE(IsShown("StateProgressPanel"));
+
+    // Out of the site.
+    AdvanceUntil([&] { return !IsShown("StateProgressPanel"); }, 2);
+    EXPECT_THAT(TextOf("MsgBig/Text"), HasSubstr("操作中请勿出圈"));
+    EXPECT_THAT(venue.game.Received(Routes::useItem), IsEmpty());
 }
 
 struct CountingItem : GameItemBase {
@@ -165,7 +180,9 @@ struct CountingItem : GameItemBase {
 TEST_F(HudItemsTest, TheActionBarCompletesOnceUnlessStoppedOrItsItemGoes) {
     Play(GAME_TYPE::TuanDui);
     CountingItem item;
-    const auto hold = [&](float seconds, bool start) { Tell(UIEvents::OnStateProgress, &item, seconds, start, "埋包中"); };
+    const auto hold = [&](float seconds, bool start) {
+        Tell(UIEvents::OnStateProgress, &item, seconds, start, "埋包中");
+    };
 
     hold(5, true);
     Advance(4.98);

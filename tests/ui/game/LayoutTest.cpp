@@ -21,9 +21,10 @@ TEST_P(HudOfferTest, ShowsWhatTheGameTypeHas) {
     JoinMatch(GetParam().type, GetParam().team);
     Settle();
     Texts shown;
-    for (const std::string path : {"LeftMenuPanel/Bag", "RealiveCard", "DetectMine", "MineTool", "LeftMenuPanel/C4Point", "ClearC4",
-                                   "StayStatePanel", "ProgressSignal", "GpsState/Value", "CenterCamera", "GamePanel/Background",
-                                   "TopBannerPanel/left", "GameTime", "GameRound"}) {
+    for (const std::string path :
+         {"LeftMenuPanel/Bag", "RealiveCard", "DetectMine", "MineTool", "LeftMenuPanel/C4Point", "ClearC4",
+          "StayStatePanel", "ProgressSignal", "GpsState/Value", "CenterCamera", "GamePanel/Background",
+          "TopBannerPanel/left", "GameTime", "GameRound"}) {
         if (Find(path).IsShown()) shown.push_back(Find(path).Name());
     }
     EXPECT_EQ(shown, GetParam().shown);
@@ -31,23 +32,50 @@ TEST_P(HudOfferTest, ShowsWhatTheGameTypeHas) {
 
 INSTANTIATE_TEST_SUITE_P(
     , HudOfferTest,
-    testing::Values(
-        Offer{HuangYe, 1, {"Bag", "RealiveCard", "DetectMine", "MineTool", "ProgressSignal", "Value", "CenterCamera", "left", "GameTime"}},
-        Offer{TuanDui, 1, {"Bag", "DetectMine", "MineTool", "Value", "CenterCamera", "left", "GameTime"}},
-        Offer{MaiBao, 1, {"Bag", "C4Point", "Value", "CenterCamera", "left", "GameTime", "GameRound"}},
-        Offer{MaiBao, 2, {"Bag", "ClearC4", "Value", "CenterCamera", "left", "GameTime", "GameRound"}},
-        Offer{ZhanDian, 1, {"Bag", "StayStatePanel", "Value", "CenterCamera", "left"}},
-        Offer{SuZhan, 1, {"Background", "left", "GameTime"}}, Offer{ZiYou, 1, {"Background", "GameTime"}}));
+    testing::Values(Offer{HuangYe,
+                          1,
+                          {"Bag", "RealiveCard", "DetectMine", "MineTool", "ProgressSignal", "Value", "CenterCamera",
+                           "left", "GameTime"}},
+                    Offer{TuanDui, 1, {"Bag", "DetectMine", "MineTool", "Value", "CenterCamera", "left", "GameTime"}},
+                    Offer{MaiBao, 1, {"Bag", "C4Point", "Value", "CenterCamera", "left", "GameTime", "GameRound"}},
+                    Offer{MaiBao, 2, {"Bag", "ClearC4", "Value", "CenterCamera", "left", "GameTime", "GameRound"}},
+                    Offer{ZhanDian, 1, {"Bag", "StayStatePanel", "Value", "CenterCamera", "left"}},
+                    Offer{SuZhan, 1, {"Background", "left", "GameTime"}}, Offer{ZiYou, 1, {"Background", "GameTime"}}));
+
+TEST_F(HudTest, ADragPansTheMapUnlessItStartsOnAControl) {
+    Play(TuanDui);
+    const auto mapOrigin = [] { return Stage::Instance().World().Item()->mapToScene({}); };
+    const auto pans = [&](const char* path) {
+        Advance(2);  // the last drag's glide
+        Click("CenterCamera");
+        Advance(0.1);
+        const QPointF before = mapOrigin();
+        const QPoint start = PointOf(Find(path));
+        TouchDown(start);
+        for (int step = 1; step <= 4; ++step) {
+            TouchMove(start + QPoint(-15 * step, 0));
+            Advance(0.04);
+        }
+        TouchUp();
+        return mapOrigin() != before;
+    };
+    EXPECT_TRUE(pans("GamePanel"));
+    EXPECT_TRUE(pans("TopBannerPanel"));
+    EXPECT_FALSE(pans("DetectMine"));
+}
 
 class HudLayoutTest : public HudTest, public testing::WithParamInterface<GAME_TYPE> {
 protected:
     void ExpectNoOverlap() const {
         std::vector<std::pair<std::string, QRectF>> placed;
-        for (const char* path :
-             {"PlayerInfo", "LeftMenuPanel", "AliveTool/tip", "BagPanel", "StayStatePanel", "TopBannerPanel", "ItemStatePanel",
-              "GameMsgPanel", "TimeCountPanel", "StateProgressPanel", "BottomPanel", "DebugBtn", "CenterCamera", "GroupBtn",
-              "MenuBtn", "GpsState/Value", "MenuPanel/Toggle", "GamePanel/GameDevicePanel", "ItemListPanel", "MsgListPanel", "Joystick",
-              "TimeNoticePanel"}) {
+        for (const char* path : {"PlayerInfo",         "LeftMenuPanel",    "AliveTool/tip",
+                                 "BagPanel",           "StayStatePanel",   "TopBannerPanel",
+                                 "ItemStatePanel",     "GameMsgPanel",     "TimeCountPanel",
+                                 "StateProgressPanel", "BottomPanel",      "DebugBtn",
+                                 "CenterCamera",       "GroupBtn",         "MenuBtn",
+                                 "GpsState/Value",     "MenuPanel/Toggle", "GamePanel/GameDevicePanel",
+                                 "ItemListPanel",      "MsgListPanel",     "Joystick",
+                                 "TimeNoticePanel"}) {
             const QQuickItem* item = Find(path).Item();
             if (!item->isVisible() || item->size().isEmpty()) continue;
             const QRectF area = item->mapRectToScene(item->boundingRect());

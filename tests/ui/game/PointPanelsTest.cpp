@@ -11,7 +11,8 @@ constexpr auto kStrip = "ItemStatePanel/Scroll View/Viewport";
 class HudPointsTest : public HudTest {
 protected:
     void SetPoint(int state, int team, double lifeTime = 30) {
-        const Json record = {{"id", "p"}, {"name", "B点"}, {"index", 2}, {"lifeTime", lifeTime}, {"prepareTime", 10}, {"stayTime", 20}};
+        const Json record = {{"id", "p"},         {"name", "B点"}, {"index", 2}, {"lifeTime", lifeTime},
+                             {"prepareTime", 10}, {"stayTime", 20}};
         Tell(NetEvents::OnStayPointState, state, team, record);
     }
 

@@ -42,12 +42,14 @@ protected:
 TEST_F(HudResultsTest, PlayerResultsFillBothSheetsAndASecondReplacesTheFirst) {
     Play(GAME_TYPE::TuanDui);
     Push(NetEvents::OnGamePlayerResult, kThreePlayers);
-    EXPECT_THAT(Table(kResultRows, kColumns), ElementsAre("1 甲 3 120 360", "2 乙 0 50 0", "3 <b>丙 70000 70000 4900000000"));
+    EXPECT_THAT(Table(kResultRows, kColumns),
+                ElementsAre("1 甲 3 120 360", "2 乙 0 50 0", "3 <b>丙 70000 70000 4900000000"));
     EXPECT_EQ(Line(Find("PersonResultCell"), kColumns), "2 " + PlayerManager::Instance().playerName + " 0 50 0");
     EXPECT_EQ(Totals(), "红队击杀: 6 蓝队击杀: 4");
     EXPECT_TRUE(IsShown("Right/Win") && !IsShown("Left/Win") && !IsShown("DogFall"));
 
-    Push(NetEvents::OnGamePlayerResult, R"({"group": {}, "data": [{"userId": "x"}, {"name": "丁", "kill": 1, "dps": 2}]})");
+    Push(NetEvents::OnGamePlayerResult,
+         R"({"group": {}, "data": [{"userId": "x"}, {"name": "丁", "kill": 1, "dps": 2}]})");
     EXPECT_THAT(Table(kResultRows, kColumns), ElementsAre("2 丁 1 2 2"));
     EXPECT_TRUE(IsShown("DogFall") && !IsShown("Right/Win"));
 

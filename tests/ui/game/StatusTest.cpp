@@ -48,6 +48,7 @@ TEST_F(HudStatusTest, ShowsFixesOfEitherSourceAndSwitchesBetweenThem) {
     EXPECT_EQ(TextOf("GpsState/Value"), "<color=#ffff00ff> 经:113.9235\n纬:22.54322</color>");
 
     const auto& location = static_cast<FakeLocation&>(Devices::Get<LocationService>());
+    Advance(4);
     Click("MenuPanel/Toggle");
     Advance(4);
     EXPECT_TRUE(location.on);
@@ -78,7 +79,8 @@ TEST_F(HudStatusTest, TheClockCountsDownWarnsOnceAtHalfTimeAndStops) {
     EXPECT_EQ(warnings(), 1);
 
     Push(NetEvents::OnBattleInfo, R"({"data": {"1": 3, "2": 5}})");
-    EXPECT_EQ(Line(Find("TopBannerPanel"), {"left/Kill", "left/Death", "right/Kill", "right/Death"}), "击杀:3 阵亡:5 击杀:5 阵亡:3");
+    EXPECT_EQ(Line(Find("TopBannerPanel"), {"left/Kill", "left/Death", "right/Kill", "right/Death"}),
+              "击杀:3 阵亡:5 击杀:5 阵亡:3");
 }
 
 TEST_F(HudStatusTest, InHuangYeTheClockFollowsTheCircleWithoutAWarning) {

@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "net/NetEvents.h"
+#include "net/Routes.h"
 #include "support/CrowdedHud.h"
 #include "venue/game/Match.h"
 
@@ -52,12 +53,16 @@ const Gallery hud = {
     {"hud-crowded3", Crowded(MaiBao)},
     {"hud-crowded4", Crowded(ZhanDian)},
     {"hud-crowded5", Crowded(SuZhan)},
-    {"hud-panel-ready", [](Harness& app) { app.JoinMatch(TuanDui, 2); }},
+    {"hud-panel-ready",
+     [](Harness& app) {
+         app.JoinMatch(TuanDui, 2);
+         app.Advance(3.1);
+     }},
     {"hud-panel-menu", AfterClick(TuanDui, "MenuPanel/MenuBtn")},
     {"hud-panel-empty-bag", AfterClick(TuanDui, "LeftMenuPanel/Bag")},
     {"hud-panel-team",
      [](Harness& app) {
-         app.venue.game.Override("game.roomHandler.getAllRecordInfo", {{"code", 1}, {"data", ManyRecords()}});
+         app.venue.game.Override(Routes::getAllRecordInfo, {{"code", 1}, {"data", ManyRecords()}});
          AfterClick(TuanDui, "GroupBtn")(app);
      }},
     {"hud-result-death",

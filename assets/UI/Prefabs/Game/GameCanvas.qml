@@ -95,7 +95,7 @@ Item {
         MsgListPanel { id: log; objectName: "MsgListPanel"; anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge } }
         TeammateStatePanel {
             objectName: "TeammateStatePanel"
-            anchors { right: menu.right; top: menu.top; topMargin: Theme.touchFight + hud.gap; bottom: log.top }
+            anchors { right: menu.right; top: menu.top; topMargin: Theme.touchFight + hud.gap; bottom: log.bottom }
             visible: false
         }
 

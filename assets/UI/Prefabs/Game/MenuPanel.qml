@@ -5,7 +5,7 @@ import UI.Controls
 Item {
     property alias showsGps: gps.visible
 
-    width: 480
+    width: 420
     height: gps.y + gps.height
 
     ToolButton { objectName: "MenuBtn"; anchors.right: parent.right; glyph: "menu"; caption: "菜单" }
@@ -14,18 +14,18 @@ Item {
 
         anchors.right: parent.right
         y: Theme.touchFight + 12
-        width: fix.visible ? parent.width : toggle.width + 36
+        width: fix.visible ? parent.width : toggle.width + 32
         height: Theme.touch
 
         Item {
             objectName: "GpsState"
-            x: 20
+            x: 16
 
             MarkupLabel {
                 id: fix
 
                 objectName: "Value"
-                width: 220
+                width: 190
                 height: gps.height
                 size: Theme.textSmall
                 lineHeight: 0.9
@@ -33,6 +33,6 @@ Item {
                 color: Theme.muted
             }
         }
-        Toggle { id: toggle; objectName: "Toggle"; anchors { right: parent.right; rightMargin: 20 } text: "装备定位"; size: Theme.textSmall }
+        Toggle { id: toggle; objectName: "Toggle"; anchors { right: parent.right; rightMargin: 16 } text: "装备定位"; size: Theme.textSmall }
     }
 }

@@ -8,7 +8,7 @@ Rectangle {
     // Makes it the line of column titles.
     property var titles: null
     property bool isLocal: false
-    readonly property real figureWidth: Math.max(92, width * 0.16)
+    readonly property real figureWidth: Math.max(80, width * 0.14)
 
     component Cell: Label {
         property int column
@@ -29,9 +29,9 @@ Rectangle {
 
     Row {
         Cell { column: 0; width: 88 }
-        Cell { column: 1; width: row.width - 88 - 3 * row.figureWidth; horizontalAlignment: Text.AlignLeft }
+        Cell { column: 1; width: row.width - 88 - 3.4 * row.figureWidth; horizontalAlignment: Text.AlignLeft }
         Cell { column: 2 }
         Cell { column: 3 }
-        Cell { column: 4 }
+        Cell { column: 4; width: 1.4 * row.figureWidth }
     }
 }

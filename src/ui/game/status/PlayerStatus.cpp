@@ -19,6 +19,9 @@ constexpr auto kReserveBullets = "BottomPanel/NewInfo/Bullet/Total";
 
 }  // namespace
 
+// The join reply need not mention the signal, which starts full.
+void PlayerStatus::OnCreate() { ShowSignal(CurrentRoom().gameConfig_signal); }
+
 void PlayerStatus::OnShow() {
     Subscribe(NetEvents::OnRoleState, Group::UI, &PlayerStatus::OnRoleState);
     Subscribe(NetEvents::OnProperty, Group::UI, &PlayerStatus::OnProperty);

@@ -13,6 +13,7 @@ class PlayerProtection;
 /// and bullets. It only formats what the bus brings.
 class PlayerStatus : public BehaviorBase {
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override { UnsubscribeAll(); }
 
