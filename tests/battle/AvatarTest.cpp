@@ -1,6 +1,6 @@
 #include <QtMath>
 
-#include "MatchFixture.h"
+#include "battle/MatchFixture.h"
 #include "battle/items/FindOnMap.h"
 #include "battle/points/StartPoint.h"
 #include "battle/points/StayPoint.h"
@@ -54,7 +54,7 @@ TEST_F(AvatarTest, ARefusedJoinLeavesTheAvatarOutOfPlay) {
     EnterRoom(GAME_TYPE::SuZhan);
     Push("OnGameState", {{"state", GameState::START}});
     WaitUntil([&] { return log.Has("join game error"); });
-    EXPECT_FALSE(Me().IsShown());
+    EXPECT_FALSE(Avatar().IsShown());
 }
 
 TEST_F(AvatarTest, ABadRecordAddsNoAvatar) {
@@ -72,7 +72,7 @@ TEST_F(AvatarTest, QuickGamesReviveByTheCountdownButNotAfterTheGame) {
 
     match.SetState(match.room.Get("u1"), ROLE_STATE::DEAD);
     Advance(8);
-    EXPECT_TRUE(Me().isDead());
+    EXPECT_TRUE(Avatar().isDead());
     EXPECT_FALSE(TryFind("linkLine"));
     Advance(4);
     EXPECT_THAT(topLines, HasLine("您已成功复活"));
@@ -115,10 +115,10 @@ TEST_F(AvatarTest, SignalDrainsOutsideTheCircleAndStartsAfreshInEachGame) {
         venue.game.ForgetReceived();
         PlacePlayer({500, 500});
         Advance(10.5);
-        EXPECT_THAT(Sent(Routes::updateSignal, "signal"), ElementsAre(95, 90));
+        EXPECT_EQ(Sent(Routes::updateSignal, "signal"), Json({95, 90}));
         PushState(ROLE_STATE::DEAD);
         Advance(6);
-        EXPECT_EQ(Me().signal, 90);
+        EXPECT_EQ(Avatar().signal, 90);
         BackToRoom(match);
     }
 }
@@ -131,9 +131,9 @@ TEST_F(AvatarTest, InTheTeamGameBloodReturnsWhileStandingStill) {
         if (step == 0) Push("OnBlood", {{"blood", 70}});
     }
     Advance(3);
-    EXPECT_EQ(Me().blood, 70);
+    EXPECT_EQ(Avatar().blood, 70);
     Advance(10);
-    EXPECT_EQ(Me().blood, 76);
+    EXPECT_EQ(Avatar().blood, 76);
     EXPECT_EQ(Sent(Routes::updateBlood, "blood").back(), 76);
 }
 
@@ -156,14 +156,14 @@ TEST_F(AvatarTest, GuideLinesLeadToTheStartPointAndTheOpenCapturePoint) {
     match.Open();
     Advance(0.1);
     PlacePlayer({3, -20});
-    EXPECT_EQ(Find("stayLine").Position(), Me().GetPosition());
+    EXPECT_EQ(Find("stayLine").Position(), Avatar().GetPosition());
     EXPECT_THAT(FindOnMap<StayPoint>(),
                 Contains(Truly([&](auto* point) { return Distance(point->GetPosition(), EndOf("stayLine")) < 0.01; })));
 
     PushState(ROLE_STATE::DEAD);
     Advance(0.1);
-    EXPECT_EQ(Me().startPoint->index, 1);
-    EXPECT_LT(Distance(EndOf("linkLine"), Me().startPoint->GetPosition()), 0.01);
+    EXPECT_EQ(Avatar().startPoint->index, 1);
+    EXPECT_LT(Distance(EndOf("linkLine"), Avatar().startPoint->GetPosition()), 0.01);
 
     BackToRoom(match);
     EXPECT_FALSE(TryFind("linkLine") || TryFind("stayLine"));
@@ -172,9 +172,10 @@ TEST_F(AvatarTest, GuideLinesLeadToTheStartPointAndTheOpenCapturePoint) {
 TEST_F(AvatarTest, InTheWildTheLineLeadsToTheNearestStartPoint) {
     JoinMatch(GAME_TYPE::HuangYe, 2);
     Advance(0.1);
-    ASSERT_TRUE(Me().startPoint);
+    ASSERT_TRUE(Avatar().startPoint);
     for (const auto* point : StartPoint::All()) {
-        EXPECT_GE(Distance(point->GetPosition(), Me().GetPosition()) + 0.01, Find("linkLine").Get("length").toFloat());
+        EXPECT_GE(Distance(point->GetPosition(), Avatar().GetPosition()) + 0.01,
+                  Find("linkLine").Get("length").toFloat());
     }
 }
 

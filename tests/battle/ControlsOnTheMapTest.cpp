@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "MatchFixture.h"
+#include "battle/MatchFixture.h"
 #include "battle/gun/BulletManager.h"
 #include "battle/gun/GunManager.h"
 #include "platform/scene/Stage.h"
@@ -18,17 +18,17 @@ TEST_F(JoystickTest, ItMovesTheAvatarTenMetresASecondUntilItIsLetGo) {
     const QPoint centre = PointOf(Find("Joystick"));
     TouchDown(centre);
     Advance(0.5);
-    EXPECT_EQ(Me().GetPosition(), Vec2());
+    EXPECT_EQ(Avatar().GetPosition(), Vec2());
 
     TouchMove(centre + QPoint(150, 0));
     Advance(1);
-    EXPECT_NEAR(Me().GetPosition().x, 10, 0.3);
-    EXPECT_NEAR(Me().Object().Get("heading").toFloat(), 90, 3);
+    EXPECT_NEAR(Avatar().GetPosition().x, 10, 0.3);
+    EXPECT_NEAR(Avatar().Object().Get("heading").toFloat(), 90, 3);
     TouchMove(centre + QPoint(0, -150));
     Advance(1);
     TouchUp();
     Advance(1);
-    EXPECT_LT(Distance(Me().GetPosition(), {10, 10}), 0.5);
+    EXPECT_LT(Distance(Avatar().GetPosition(), {10, 10}), 0.5);
     EXPECT_NEAR(venue.game.Received(Routes::move).back().at("y").get<float>(), 10, 0.5);
 }
 
@@ -42,7 +42,7 @@ TEST_F(JoystickTest, ItTakesTheMouse) {
     Advance(1);
     QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
     Advance(1);
-    EXPECT_NEAR(Me().GetPosition().x, -10, 0.3);
+    EXPECT_NEAR(Avatar().GetPosition().x, -10, 0.3);
 }
 
 using VirtualGunTest = MatchFixture;

@@ -1,4 +1,4 @@
-#include "MatchFixture.h"
+#include "battle/MatchFixture.h"
 #include "battle/worn/PlayerClip.h"
 #include "battle/worn/PlayerHelmet.h"
 #include "net/GameClient.h"
@@ -73,14 +73,14 @@ TEST_F(GearControlTest, LeavingInMidGameEndsTheGameOnTheGearForGood) {
     EXPECT_FALSE(gear.state.started);
     EXPECT_THAT(gear.Written("48"), IsEmpty());
     EXPECT_EQ(Players().curGameState, GameState::INIT);
-    EXPECT_THAT(Players().players, ElementsAre(&Me()));
+    EXPECT_THAT(Players().players, ElementsAre(&Avatar()));
 }
 
 TEST_F(GearControlTest, ValuesBeyondAByteBlockNothing) {
     StartMatch(GAME_TYPE::TuanDui);
-    Me().playerClip->bulletNum = 300;
-    Me().playerHelmet->endurance = 400;
-    Me().playerNo = 256;
+    Avatar().playerClip->bulletNum = 300;
+    Avatar().playerHelmet->endurance = 400;
+    Avatar().playerNo = 256;
     log.Clear();
     Players().gear.SetEquipInfo();
     Players().gear.HandleHardwareGameData1();
@@ -100,7 +100,7 @@ TEST_F(GearControlTest, ThePollRepairsWhatTheGearLost) {
     gear.state.gameMode = gear.state.playerNo = 99;
     Advance(8);
     EXPECT_EQ(gear.state.gameMode, 7);
-    EXPECT_EQ(gear.state.playerNo, Me().playerNo);
+    EXPECT_EQ(gear.state.playerNo, Avatar().playerNo);
 }
 
 TEST_F(GearControlTest, AnUnansweredResetOffersARetry) {
@@ -142,14 +142,14 @@ TEST_F(HitTest, OnlyAnEnemyInRangeHitsALivingPlayer) {
              {ROLE_STATE::ALIVE, 6, {31.2F, 0}, "32 米范围外无效攻击"},
              {ROLE_STATE::ALIVE, 6, {30.01F, 0}, "31 米范围外无效攻击"},
              {ROLE_STATE::ALIVE, 4, {}, "同组射击无效"},
-             {ROLE_STATE::ALIVE, Me().playerNo, {}, "射击无效"},
+             {ROLE_STATE::ALIVE, Avatar().playerNo, {}, "射击无效"},
              {ROLE_STATE::ALIVE, 77, {}, "无效的射击者id77,击中位置:2"},
              {ROLE_STATE::DEAD, 6, {}, "已阵亡"},
              {ROLE_STATE::RESCUE, 6, {}, "已阵亡"},
              {ROLE_STATE::INIT, 6, {}, ""},
              {ROLE_STATE::NONE, 6, {}, ""},
          }) {
-        Me().state = state;
+        Avatar().state = state;
         Other("b3").PlaceAt(enemyAt);
         logLines.clear();
         gear.BeHit(2, shooterNo);
@@ -159,7 +159,7 @@ TEST_F(HitTest, OnlyAnEnemyInRangeHitsALivingPlayer) {
     }
     EXPECT_THAT(venue.game.Received(Routes::beShot), IsEmpty());
 
-    Me().state = ROLE_STATE::ALIVE;
+    Avatar().state = ROLE_STATE::ALIVE;
     Other("b3").PlaceAt({18, 24});
     gear.BeHit(2, 6);
     Settle();
@@ -172,7 +172,7 @@ TEST_F(HitTest, InTheFreeForAllATeamMateHitsFromAnyDistance) {
     Other("b1").PlaceAt({500, 0});
     gear.BeHit(2, 4);
     Settle();
-    EXPECT_LT(Me().blood, 100);
+    EXPECT_LT(Avatar().blood, 100);
 }
 
 using ClipTest = GearControlTest;
@@ -211,7 +211,7 @@ TEST_F(ClipTest, QuickGamesReloadForEverAndWarnEverySixHundredShots) {
         Advance(2);
     }
     Advance(20);
-    EXPECT_THAT(Sent(Routes::reload, "total"), ElementsAre(1000, 1000, 1000, 1000));
+    EXPECT_EQ(Sent(Routes::reload, "total"), Json({1000, 1000, 1000, 1000}));
     EXPECT_THAT(topLines, Contains("弹夹空，请换弹夹").Times(4));
     EXPECT_THAT(topLines, Contains("电子弹药不足").Times(1));
     EXPECT_EQ(Played("renewbullet"), 3);

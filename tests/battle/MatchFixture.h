@@ -21,7 +21,7 @@ protected:
     }
 
     static PlayerManager& Players() { return PlayerManager::Instance(); }
-    static PlayerComponent& Me() { return *Players().localPlayerComponent.Get(); }
+    static PlayerComponent& Avatar() { return *Players().localPlayerComponent.Get(); }
     static PlayerComponent& Other(const std::string& id) { return *Players().GetPlayerById(id); }
 
     void Push(const std::string& name, const Json& body) {
@@ -40,9 +40,9 @@ protected:
         Await(GameSceneManager::Instance().LoadScene(SceneNames::gamelobby, SceneType::GameLobby));
     }
 
-    /// One number from each message on a route, oldest first.
-    std::vector<int> Sent(const char* route, const char* key) const {
-        std::vector<int> values;
+    /// One key of every message that the server got on a route.
+    Json Sent(const char* route, const char* key = "id") const {
+        Json values = Json::array();
         for (const auto& body : venue.game.Received(route)) values.push_back(body.at(key));
         return values;
     }
@@ -53,14 +53,13 @@ protected:
 
     std::vector<std::string> logLines;
     std::vector<std::string> topLines;
+    Owner listener;
 
 private:
     void Record(const char* event, std::vector<std::string>& lines) {
         EventManager::Instance().Subscribe(event, Group::UI, &listener,
                                            [&lines](MsgTextType, const std::string& text) { lines.push_back(text); });
     }
-
-    Owner listener;
 };
 
 }  // namespace skirmish

@@ -3,18 +3,14 @@
 #include <QRegularExpression>
 
 #include "battle/Inventory.h"
-#include "battle/PlayerComponent.h"
-#include "battle/PlayerManager.h"
-#include "framework/ui/UIEvents.h"
+#include "battle/MatchFixture.h"
 #include "map/GameMapManager.h"
-#include "net/Routes.h"
-#include "support/AppTest.h"
-#include "venue/game/Match.h"
+#include "platform/core/Text.h"
 
 namespace skirmish {
 
 /// A match on an empty field, for tests of what lies on it.
-class FieldTest : public AppTest {
+class FieldTest : public MatchFixture {
 protected:
     /// The player is alive and stands at the origin.
     void Play(GAME_TYPE type, int team = 1) {
@@ -26,13 +22,8 @@ protected:
     /// From here on only.
     void Listen() {
         venue.game.ForgetReceived();
-        auto& bus = EventManager::Instance();
-        bus.UnsubscribeAll(&listener);
-        for (const char* event : {UIEvents::OnGamePanelTopMsg, UIEvents::OnMsgList}) {
-            bus.Subscribe(event, Group::UI, &listener, [this](MsgTextType, const std::string& text) {
-                messages.push_back(QString::fromStdString(text).remove(QRegularExpression("<.*?>")).toStdString());
-            });
-        }
+        logLines.clear();
+        topLines.clear();
     }
 
     /// A record from the venue's catalogue, with some keys changed.
@@ -54,11 +45,6 @@ protected:
         return id;
     }
 
-    void Push(const std::string& name, const Json& body) {
-        venue.game.Push(name, body);
-        Settle();
-    }
-
     void SetState(ROLE_STATE state) {
         match->SetState(Me(), state);
         Settle();
@@ -74,28 +60,21 @@ protected:
 
     /// How many lines of the top notice and the message log held the text, markup aside.
     std::ptrdiff_t Told(std::string_view text) const {
-        return std::ranges::count_if(messages, [&](const auto& line) { return line.find(text) != line.npos; });
-    }
-
-    /// One key of every message that the server got on a route.
-    Json Sent(const char* route, const char* key = "id") const {
-        Json values = Json::array();
-        for (const auto& body : venue.game.Received(route)) values.push_back(body.at(key));
-        return values;
+        const auto holds = [&](const std::string& line) {
+            return ToQt(line).remove(QRegularExpression("<.*?>")).contains(ToQt(text));
+        };
+        return std::ranges::count_if(logLines, holds) + std::ranges::count_if(topLines, holds);
     }
 
     static MapItemBase* Item(const std::string& id) { return GameMapManager::Instance().GetMapItem(id); }
     static bool Sees(const std::string& id, const char* part = "icon") {
         return Item(id) && Item(id)->Find(part).IsShown();
     }
-    static PlayerComponent& Avatar() { return *PlayerManager::Instance().localPlayerComponent.Get(); }
     venue::Player& Me() { return match->room.Get(Avatar().userId); }
 
     static inline const Json kNothing = Json::array();
 
     venue::Match* match = nullptr;
-    std::vector<std::string> messages;
-    Owner listener;
 };
 
 }  // namespace skirmish

@@ -101,9 +101,9 @@ TEST_F(PointsTest, AnOpenCapturePointReportsTheLivingPlayerEnteringAndLeaving) {
     const auto setState = [&](int state, int team) {
         Push(NetEvents::OnStayPointState, {{"id", id}, {"itemState", state}, {"index", team}});
     };
+    EXPECT_EQ(Told("D点 关闭"), 2);
     Listen();
     Advance(1);
-    EXPECT_EQ(Told("D点 关闭"), 2);
     EXPECT_EQ(Sent(Routes::enterStayPoint), kNothing);
 
     setState(1, -1);
