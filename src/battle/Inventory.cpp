@@ -1,6 +1,5 @@
 #include "battle/Inventory.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/ItemKinds.h"
@@ -11,6 +10,7 @@
 #include "battle/worn/PlayerClip.h"
 #include "battle/worn/PlayerHelmet.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIEvents.h"
@@ -182,9 +182,7 @@ void Inventory::DetectMinesInView() {
     }
     if (detectMines.empty()) return PostLogLine(MsgTextType::Notice, "附近没有任何发现");
     AudioManager::Instance().PlaySound(AudioNames::detect_mine);
-    PostLogLine(MsgTextType::Notice, "探测到 " +
-                                         Utils::getColorText(std::to_string(detectMines.size()), TextColor::Yellow) +
-                                         " 个" + InRed(" 地雷"));
+    PostLogLine(MsgTextType::Notice, "探测到 " + InYellow(std::to_string(detectMines.size())) + " 个" + InRed(" 地雷"));
 }
 
 MapItemBase* Inventory::GetADetectedMine() const {

@@ -1,7 +1,6 @@
 #include "battle/PlayerComponent.h"
 
 #include "battle/AvatarDetect.h"
-#include "battle/BattleMessages.h"
 #include "battle/Inventory.h"
 #include "battle/PlayerManager.h"
 #include "battle/avatar/AvatarView.h"
@@ -15,6 +14,7 @@
 #include "battle/gun/GunManager.h"
 #include "battle/points/StartPoint.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "map/gps/GPSData.h"
 #include "map/gps/GPSTransform.h"
 #include "net/NetEvents.h"

@@ -2,12 +2,12 @@
 
 #include <QRandomGenerator>
 
-#include "battle/BattleMessages.h"
 #include "battle/Inventory.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/joystick/PlayerControllerManager.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/ui/UIManager.h"
 #include "gear/BluetoothManager.h"
 #include "map/GameMapManager.h"
@@ -15,6 +15,7 @@
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
+#include "net/SocketReply.h"
 #include "net/web/GameDataManager.h"
 #include "ui/lobby/room/RoomInfo.h"
 
@@ -25,7 +26,7 @@ namespace {
 Json Member(const Json& object, const char* key) { return object.contains(key) ? object.at(key) : Json(); }
 
 bool IsJoinAccepted(const Json& reply) {
-    const bool accepted = Utils::GetJsonInt(reply, "code") == 1;
+    const bool accepted = SocketReply::IsOk(reply);
     if (!accepted) Logger::LogError("join game error " + JsonText(reply));
     return accepted;
 }
@@ -168,7 +169,7 @@ void PlayerManager::HandlePickItem(const Json& push) const {
     const auto itemId = Utils::GetJsonString(data, "id");
     localPlayerComponent->inventory->RemoveFromAllDetect(itemId);
 
-    const auto who = Utils::getColorText(IsLocalPlayer(ownerId) ? "你" : GetPlayerName(ownerId), TextColor::Yellow);
+    const auto who = InYellow(IsLocalPlayer(ownerId) ? "你" : GetPlayerName(ownerId));
     PostLogLine(MsgTextType::Notice, who + "拾取 " + InRed(Utils::GetJsonString(data, "name")) + " 成功");
     Fire(NetEvents::OnPickItem, Group::UI, data);
     Fire(UIEvents::OnRemoveMapItem, Group::UI, data);

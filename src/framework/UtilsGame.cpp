@@ -2,10 +2,9 @@
 
 #include <map>
 
-#include "framework/EventManager.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
-#include "framework/ui/UIEvents.h"
 
 namespace skirmish {
 namespace {
@@ -40,13 +39,6 @@ const std::map<ITEM_TYPE, ItemKindNames> kItemKinds = {
     {ITEM_TYPE::AirPlane, {"AirPlane"}},
 };
 
-std::string Yellow(std::string_view text) { return Utils::getColorText(text, TextColor::Yellow); }
-std::string Red(std::string_view text) { return Utils::getColorText(text, TextColor::Red); }
-
-void Send(const char* event, MsgTextType kind, const std::string& text) {
-    EventManager::Instance().Fire(event, Group::UI, kind, text);
-}
-
 }  // namespace
 
 std::string Utils::GetGameTypeString(GAME_TYPE type) {
@@ -74,25 +66,24 @@ std::string Utils::GetItemSprite(ITEM_TYPE type) {
     return {};
 }
 
-void Utils::SendTopNotice(const std::string& msg) { Send(UIEvents::OnGamePanelTopMsg, MsgTextType::Warning, msg); }
+void Utils::SendTopNotice(const std::string& msg) { PostTopLine(MsgTextType::Warning, msg); }
 
 void Utils::ShowViewNotice(std::string_view itemName) {
-    Send(UIEvents::OnGamePanelTopMsg, MsgTextType::ItemSpawn,
-         Yellow(" 已发现 ") + Red(itemName) + Yellow(" 走近才可操作"));
+    PostTopLine(MsgTextType::ItemSpawn, InYellow(" 已发现 ") + InRed(itemName) + InYellow(" 走近才可操作"));
 }
 
 void Utils::ShowUseItemTopMsg(std::string_view userName, std::string_view itemName) {
-    Send(UIEvents::OnGamePanelTopMsg, MsgTextType::UseItem, Yellow(userName) + " 使用了 " + Red(itemName));
+    PostTopLine(MsgTextType::UseItem, InYellow(userName) + " 使用了 " + InRed(itemName));
 }
 
 void Utils::ShowUseItemMsg(std::string_view userName, std::string_view itemName) {
-    Send(UIEvents::OnMsgList, MsgTextType::UseItem, Yellow(userName) + " 使用了 " + Red(itemName));
+    PostLogLine(MsgTextType::UseItem, InYellow(userName) + " 使用了 " + InRed(itemName));
 }
 
 void Utils::ShowPickItemMsg(std::string_view userName, std::string_view itemName) {
-    Send(UIEvents::OnMsgList, MsgTextType::UseItem, Yellow(userName) + " 拾取了 " + Red(itemName));
+    PostLogLine(MsgTextType::UseItem, InYellow(userName) + " 拾取了 " + InRed(itemName));
 }
 
-void Utils::ShowWarnMsg(std::string_view content) { Send(UIEvents::OnMsgList, MsgTextType::UseItem, Yellow(content)); }
+void Utils::ShowWarnMsg(std::string_view content) { PostLogLine(MsgTextType::UseItem, InYellow(content)); }
 
 }  // namespace skirmish

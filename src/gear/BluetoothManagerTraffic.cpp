@@ -2,6 +2,7 @@
 
 #include "battle/PlayerManager.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/ui/UIEvents.h"
 #include "gear/BluetoothManager.h"
 #include "gear/GearReports.h"
@@ -25,9 +26,7 @@ bool HasCode(GearFrame::View frame) {
     return false;
 }
 
-void PostWarning(const char* text) {
-    EventManager::Instance().Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Warning, std::string(text));
-}
+void PostWarning(const char* text) { PostLogLine(MsgTextType::Warning, std::string(text)); }
 
 }  // namespace
 

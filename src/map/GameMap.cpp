@@ -7,6 +7,7 @@
 #include "battle/items/MapItemBase.h"
 #include "battle/points/GameCircle.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
 #include "framework/ui/UIEvents.h"
 #include "map/DownloadManager.h"
@@ -124,9 +125,8 @@ void GameMap::AddItems(MapItemBase& item, int spawnType) {
 
     const ITEM_STATE state = item.info->state;
     if (state == ITEM_STATE::SPAWN && spawnType == kAnnouncedSpawn) {
-        const auto text =
-            Utils::getColorText(item.info->name, TextColor::Red) + Utils::getColorText(" 已刷新 ", TextColor::Yellow);
-        EventManager::Instance().Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Notice, text);
+        const auto text = InRed(item.info->name) + InYellow(" 已刷新 ");
+        PostLogLine(MsgTextType::Notice, text);
     } else if (state != ITEM_STATE::SPAWN && state != ITEM_STATE::USED) {
         Logger::LogError("未处理的物品状态 " + item.id);
     }

@@ -3,6 +3,7 @@
 #include "battle/PlayerManager.h"
 #include "framework/Consts.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
 #include "framework/scenes/GameSceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -11,6 +12,7 @@
 #include "map/GameMapManager.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
+#include "net/SocketReply.h"
 #include "net/pushes/PushHandlers.h"
 #include "net/web/GameWebService.h"
 #include "net/web/HttpManager.h"
@@ -19,7 +21,6 @@
 namespace skirmish {
 namespace {
 
-constexpr int kSuccess = 1;
 constexpr double kRejoinDelay = 2;
 
 PlayerManager& Players() { return PlayerManager::Instance(); }
@@ -41,9 +42,9 @@ bool CheckRoomId() {
 }
 
 bool CheckRoomReply(const Json& reply) {
-    const int code = Utils::GetJsonInt(reply, "code");
-    if (code != kSuccess) Warn("进入房间失败:" + std::to_string(code));
-    return code == kSuccess;
+    if (SocketReply::IsOk(reply)) return true;
+    Warn("进入房间失败:" + std::to_string(SocketReply::CodeOf(reply)));
+    return false;
 }
 
 Task<Json> QueryMapResource() {
@@ -121,7 +122,7 @@ Task<> GameClient::DownloadGameMap() {
 Task<> GameClient::BeginConnectRoomServer() {
     const Json reply = co_await Web().queryGameServer({{"server", curServerId}});
     if (reply.is_null()) co_return;
-    if (Utils::GetJsonInt(reply.value("code", Json()), "code") != kSuccess) co_return Warn("查询服务器出错");
+    if (!reply.contains("code") || !WebReply::IsOk(reply)) co_return Warn("查询服务器出错");
     const auto roomHost = Utils::ToText(reply.at("data").at("host"));
     const int roomPort = Utils::ToInt(reply.at("data").at("port"));
     Logger::Log("connect game server :{0},{1},{2}", curServerId, roomHost, roomPort);
@@ -129,20 +130,20 @@ Task<> GameClient::BeginConnectRoomServer() {
 }
 
 void GameClient::ConnectGameGate(const std::string& serverId) {
-    Net().Connect(Consts::gameHost, Consts::gamePort, Bind(this, [this, serverId](const Json&) {
-                      const Json query = {{"uid", Players().userId}, {"serverId", serverId}};
-                      Net().Send(Routes::GateQueryEntry, query, Bind(this, &GameClient::OnGateReply));
-                  }));
+    Net().Connect(Consts::gameHost, Consts::gamePort,
+                  Bind(this, [this, serverId](const Json&) { GateQueryEntry(serverId); }));
 }
 
-void GameClient::OnGateReply(const Json& reply) {
-    if (Utils::GetJsonInt(reply, "code") != kSuccess) return UIManager::ShowCodeMsg(reply);
+Task<> GameClient::GateQueryEntry(std::string serverId) {
+    const Json reply = co_await Request(Routes::GateQueryEntry, {{"uid", Players().userId}, {"serverId", serverId}});
+    if (!SocketReply::IsOk(reply)) co_return UIManager::ShowCodeMsg(reply);
     ConnectConnector(Utils::ToText(reply.at("host")), Utils::ToInt(reply.at("port")));
 }
 
 void GameClient::ConnectConnector(std::string newHost, int newPort) {
-    // A leave that was refused or is still unanswered must not bring its players into this room.
-    if (leaving || Net().isInRoom) LeaveRoom();
+    // A failed entry, or a leave that was refused or is still unanswered, must bring nothing into this room.
+    if (entering || leaving || Net().isInRoom) LeaveRoom();
+    entering = true;
     host = std::move(newHost);
     port = newPort;
     Overlay().ShowLoading(10, "");
@@ -168,7 +169,7 @@ Task<> GameClient::Entry(EntryKind kind) {
 
     const Json player = co_await Request(Routes::enter, Json::object());
     Logger::Log("AfterEntry: " + JsonText(player));
-    if (Utils::GetJsonInt(player, "code") != kSuccess) co_return;
+    if (!SocketReply::IsOk(player)) co_return;
     Players().SpawnLocalPlayer(player.at("data"));
 
     if (!CheckRoomId()) co_return;
@@ -197,7 +198,10 @@ Task<> GameClient::EnterRoomCallback(Json reply) {
         Logger::LogError(failure);  // the room is usable without the offset
     }
     if (epoch != began) co_return;
-    co_await GameSceneManager::Instance().LoadScene(SceneNames::gamelobby, SceneType::GameLobby);
+    entering = false;
+    const auto lobby = GameSceneManager::Instance().LoadScene(SceneNames::gamelobby, SceneType::GameLobby);
+    if (Players().curGameState == GameState::START) StartGame();
+    co_await lobby;
     Overlay().HideLoading();
 }
 
@@ -215,6 +219,8 @@ Task<> GameClient::GetAreaOffset() {
 }
 
 Task<> GameClient::StartGame() {
+    // The map needs the area's offset, and the pre-game lobby would open over the game. The entry calls again.
+    if (entering) co_return;
     Logger::Log("准备进入房间 {} server {}", Players().curRoomId, curServerId);
     if (Players().curMapData.is_null()) co_return Logger::LogError("query map failed");
     Logger::Log("map info: " + JsonText(Players().curMapData));
@@ -223,8 +229,9 @@ Task<> GameClient::StartGame() {
     GameMapManager::Instance().CreateMap(std::move(info));
 
     const int began = epoch;
-    co_await GameSceneManager::Instance().LoadScene(SceneNames::game, SceneType::Game);
-    if (epoch == began) Players().LocalPlayerReady();
+    const auto isWanted = [this, began] { return epoch == began; };
+    co_await GameSceneManager::Instance().LoadScene(SceneNames::game, SceneType::Game, isWanted);
+    if (isWanted()) Players().LocalPlayerReady();
 }
 
 // Reconnecting
@@ -234,19 +241,24 @@ void GameClient::ReConnect() {
     UnSubscribeEvents();
     Net().Connect(host, port, Bind(this, [this](const Json&) {
                       SubscribeEvents();
-                      if (leaving) return;
-                      Overlay().ShowLoading(20, Utils::getColorText("请勿退出游戏，断网重连中", TextColor::Red));
-                      Entry(EntryKind::Again);
+                      if (!leaving) ReEntry();
                   }));
+}
+
+void GameClient::ReEntry() {
+    Overlay().ShowLoading(20, InRed("请勿退出游戏，断网重连中"));
+    Entry(EntryKind::Again);
 }
 
 void GameClient::ReEnterRoomCallback(const Json& reply) {
     if (leaving || !CheckRoomReply(reply)) return Overlay().HideLoading();
     TakeRoomReply(reply);
-    rejoin.Once(kRejoinDelay, [] {
-        Players().LocalPlayerReady2();
-        Overlay().HideLoading();
-    });
+    rejoin.Once(kRejoinDelay, DelayRenterGame);
+}
+
+void GameClient::DelayRenterGame() {
+    Players().LocalPlayerReady2();
+    Overlay().HideLoading();
 }
 
 // Leaving
@@ -294,6 +306,7 @@ void GameClient::LeaveRoom() {
 
 void GameClient::CancelPending() {
     ++epoch;
+    entering = false;
     if (rejoin.IsRunning()) Overlay().HideLoading();
     rejoin.Stop();
 }

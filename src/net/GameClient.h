@@ -58,16 +58,20 @@ private:
     void SubscribeEvents();
     void UnSubscribeEvents();
 
-    void OnGateReply(const Json& reply);
+    Task<> GateQueryEntry(std::string serverId);
+    /// The three requests, each after the reply before it.
     Task<> Entry(EntryKind kind);
     Task<> EnterRoomCallback(Json reply);
+    void ReEntry();
     void ReEnterRoomCallback(const Json& reply);
+    static void DelayRenterGame();
 
     /// False when the server refuses to let the player go.
     Task<bool> RunExit(RoomExit exit);
     /// Drops whatever was still to happen in this stay.
     void CancelPending();
 
+    bool entering = false;  // from the connect until the pre-game lobby is asked for
     bool leaving = false;
     int epoch = 0;  // a step that finds it changed after a wait has been cancelled
     Timer rejoin{this};

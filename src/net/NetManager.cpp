@@ -57,7 +57,11 @@ void NetManager::Listen() {
 void NetManager::On(const std::string& route) {
     if (!HasClient()) return;
     Logger::Log("register <color=green>{}</color>", route);
-    nc->on(route, [route](const Json& msg) { EventManager::Instance().Fire(route, Group::Net, msg); });
+    nc->on(route, [route](const Json& msg) { PublishOnEvent(route, msg); });
+}
+
+void NetManager::PublishOnEvent(const std::string& route, const Json& msg) {
+    EventManager::Instance().Fire(route, Group::Net, msg);
 }
 
 void NetManager::onDisconnect(const Json&) {

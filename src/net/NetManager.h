@@ -47,6 +47,7 @@ public:
 
 private:
     void On(const std::string& route);
+    static void PublishOnEvent(const std::string& route, const Json& msg);
     bool HasClient() const;
 
     std::shared_ptr<NetworkClient> nc;

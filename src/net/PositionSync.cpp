@@ -35,14 +35,21 @@ void PositionSync::SetGoal(Vec2 position) {
 
     DataPoint start = stretch ? stretch->goal : DataPoint{now - kInterval, current};
     const float newDistance = Distance(start.localPosition, position);
-    const double elapsed = now - start.timeStamp;
-    const float speed = elapsed > 0 ? static_cast<float>(newDistance / elapsed) : 0;
+    const float speed = EstimateMovementSpeed(start, position, now);
 
     // Unless the avatar is far off its track, the glide goes on from where it is.
     if (stretch && Distance(current, start.localPosition) < stretch->Length() + newDistance) {
         start.localPosition = current;
     }
     stretch = {start, {now, position, speed}};
+}
+
+float PositionSync::EstimateMovementSpeed(const DataPoint& from, Vec2 to, double now) {
+    const float distance = Distance(from.localPosition, to);
+    if (now > from.timeStamp) return static_cast<float>(distance / (now - from.timeStamp));
+    // Positions that come in one step have no time between them. A speed of 0 would strand the avatar short of the
+    // last.
+    return from.movementSpeed > 0 ? from.movementSpeed : static_cast<float>(distance / kInterval);
 }
 
 void PositionSync::Step(float dt) {

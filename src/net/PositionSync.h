@@ -38,6 +38,7 @@ private:
         float Length() const { return Distance(start.localPosition, goal.localPosition); }
     };
 
+    static float EstimateMovementSpeed(const DataPoint& from, Vec2 to, double now);
     void Step(float dt);
     void Glide(float dt);
     void Report();

@@ -1,13 +1,18 @@
 // A stay in a room as the room controller drives it: entering, losing the link, and leaving.
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "battle/PlayerManager.h"
+#include "framework/Consts.h"
 #include "map/DownloadManager.h"
 #include "net/GameClient.h"
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
+#include "net/socket/NetworkClient.h"
 #include "platform/core/Text.h"
 #include "platform/storage/Prefs.h"
 #include "support/AppTest.h"
@@ -27,6 +32,22 @@ constexpr auto kReconnectTip = "网络断开,点击 确定 重新连接.\n";
 
 PlayerManager& Players() { return PlayerManager::Instance(); }
 GameClient& Client() { return GameClient::Instance(); }
+
+/// Puts the game server on the gate's fixed port too, at a loopback address of this process's own.
+class Gate : public QTcpServer {
+public:
+    explicit Gate(int gamePort) {
+        constexpr quint32 kLoopbackNet = 127U << 24;
+        EXPECT_TRUE(listen(QHostAddress(kLoopbackNet + QCoreApplication::applicationPid()), Consts::gamePort));
+        connect(this, &QTcpServer::newConnection, [this, gamePort] {
+            auto* client = nextPendingConnection();
+            auto* server = new QTcpSocket(client);
+            server->connectToHost(QHostAddress::LocalHost, gamePort);
+            connect(client, &QIODevice::readyRead, server, [=] { server->write(client->readAll()); });
+            connect(server, &QIODevice::readyRead, client, [=] { client->write(server->readAll()); });
+        });
+    }
+};
 
 class RoomStay : public AppTest {
 protected:
@@ -123,6 +144,55 @@ TEST_F(RoomStay, AFailedStepSaysSoAndGoesNoFurther) {
     TryToEnter();
     EXPECT_EQ(TipText(), "获取场地信息失败:2");
     EXPECT_EQ(Scene(), "gamelobby");
+}
+
+TEST_F(RoomStay, TheGateNamesTheRoomsServerOrItsRefusalIsLogged) {
+    EnterAndLeave();
+    const Gate gate(venue.game.Port());
+    Consts::gameHost = gate.serverAddress().toString().toStdString();
+    settlesNetwork = false;
+    const auto pumpUntil = [&](const Condition& condition) {
+        WaitUntil([&] {
+            if (auto* link = NetManager::Instance().Client()) link->Pump();
+            return condition();
+        });
+    };
+
+    venue.game.Override(Routes::GateQueryEntry, {{"code", 2}});
+    Client().ConnectGameGate("s1");
+    pumpUntil([&] { return log.Has(R"(code error :{"code":2})"); });
+
+    venue.game.Restore(Routes::GateQueryEntry);
+    Forget();
+    Client().ConnectGameGate("s1");
+    pumpUntil([&] { return Scene() == "gamelobby"; });
+    EXPECT_THAT(venue.game.ReceivedRoutes(),
+                ElementsAre(Routes::GateQueryEntry, Routes::Entry, Routes::enter, Routes::enterRoom));
+    EXPECT_EQ(JsonText(venue.game.Received(Routes::GateQueryEntry).at(0)), R"({"uid":"u1","serverId":"s1"})");
+    EXPECT_EQ(Client().port, venue.game.Port());
+    EXPECT_THAT(venue.web.Received("server/query"), IsEmpty());
+}
+
+TEST_F(RoomStay, ThePictureCanBeFetchedPastTheCache) {
+    EnterAndLeave();
+    Players().curRoomInfo->mapTex = {};
+    Await(Client().DownloadGameMap());
+    EXPECT_FALSE(Players().curRoomInfo->mapTex.isNull());
+    EXPECT_FALSE(IsShown("LoadingPanel"));
+}
+
+TEST_F(RoomStay, AGameThatStartsDuringTheEntryWaitsForTheAreaAndOpensLast) {
+    EnterAndLeave();
+    venue.web.Hold("area/query");
+    TryToEnter();
+    venue.game.Push(NetEvents::OnGameState, {{"state", GameState::START}});
+    Settle();
+    EXPECT_EQ(Scene(), "room");
+    venue.web.Release("area/query");
+    WaitUntil([&] { return Scene() == "game"; });
+    Settle();
+    EXPECT_EQ(Scene(), "game");
+    EXPECT_EQ(venue.game.Received(Routes::joinGame).size(), 1U);
 }
 
 TEST_F(RoomStay, TheServerNamesNeitherAPathNorAnotherSetting) {
@@ -284,6 +354,7 @@ TEST_F(RoomStay, LeavingCancelsARejoinAndAGameStart) {
     Await(exit);
     EXPECT_THAT(venue.game.Received(Routes::reJoinGame), IsEmpty());
     EXPECT_THAT(venue.game.Received(Routes::joinGame), IsEmpty());
+    EXPECT_FALSE(log.Has("scene : game load assets"));
     EXPECT_FALSE(IsShown("LoadingPanel"));
     ExpectOutOfTheRoom("lobby");
 }

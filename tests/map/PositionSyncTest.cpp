@@ -1,6 +1,7 @@
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "map/gps/GPSTransform.h"
+#include "net/NetworkTransform.h"
 #include "net/Routes.h"
 #include "platform/scene/Camera.h"
 #include "support/AppTest.h"
@@ -55,6 +56,10 @@ TEST_F(PositionSyncTest, ARemoteAvatarGlidesBelowTenMetresAndJumpsFromThere) {
     Advance(1);
     push(13, 4);
     EXPECT_EQ(other.GetPosition(), (Vec2{13, 4}));
+
+    for (const float x : {14.0F, 15.0F, 16.0F}) other.networkTransform->OnMove({x, 4});  // a burst after a stall
+    Advance(0.2);
+    EXPECT_EQ(other.GetPosition(), (Vec2{16, 4}));
     EXPECT_TRUE(Moves().empty());
 }
 

@@ -1,10 +1,10 @@
 #include "battle/avatar/RoleStateRules.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerManager.h"
 #include "battle/effects/WaitRescueComponent.h"
 #include "battle/points/C4Point.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
 

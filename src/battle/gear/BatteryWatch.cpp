@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerManager.h"
+#include "framework/MessageLines.h"
 
 namespace skirmish {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/gear/GearControl.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/worn/PlayerClip.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/ui/UINoticeTip.h"
 #include "gear/BluetoothManager.h"
 #include "ui/lobby/room/RoomInfo.h"

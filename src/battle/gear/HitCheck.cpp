@@ -1,10 +1,10 @@
 #include "battle/gear/HitCheck.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/ItemRange.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/audio/AudioManager.h"
 #include "gear/BleConst.h"
 #include "net/NetManager.h"

@@ -8,6 +8,7 @@
 #include "framework/ui/UIEvents.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
+#include "net/SocketReply.h"
 
 namespace skirmish {
 
@@ -42,7 +43,7 @@ public:
 private:
     // Not bound to the item: a planted bomb may have left the bag before the reply comes.
     static void OnPlantReply(const Json& reply) {
-        if (Utils::GetJsonInt(reply, "code") == 1) EventManager::Instance().Fire(UIEvents::UseC4PointDone, Group::UI);
+        if (SocketReply::IsOk(reply)) EventManager::Instance().Fire(UIEvents::UseC4PointDone, Group::UI);
     }
 };
 

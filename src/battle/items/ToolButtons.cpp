@@ -1,6 +1,5 @@
 #include "battle/items/ToolButtons.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/Inventory.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
@@ -10,6 +9,7 @@
 #include "battle/items/Mine.h"
 #include "battle/items/RealiveCard.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
 #include "framework/ui/EventTriggerListener.h"
 

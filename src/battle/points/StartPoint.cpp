@@ -1,10 +1,10 @@
 #include "battle/points/StartPoint.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/FindOnMap.h"
 #include "battle/items/ItemRange.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
 #include "framework/ui/UIEvents.h"
 #include "framework/ui/UIManager.h"

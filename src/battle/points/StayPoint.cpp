@@ -1,10 +1,10 @@
 #include "battle/points/StayPoint.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/ItemRange.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/Utils.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIEvents.h"
@@ -57,7 +57,7 @@ void StayPoint::Close(int team) {
     if (team == kNoTeam) return Announce(" 关闭");
     const bool isOurs = PlayerManager::Instance().IsLocalGroup(team);
     AudioManager::Instance().PlaySound(isOurs ? AudioNames::staypoint_stay_success : AudioNames::staypoint_stay_failed);
-    Announce(" 被 " + Utils::getColorText(team == 1 ? " 红队 " : " 蓝队 ", TextColor::Yellow) + " 占领");
+    Announce(" 被 " + InYellow(team == 1 ? " 红队 " : " 蓝队 ") + " 占领");
 }
 
 void StayPoint::Announce(const std::string& news) const {

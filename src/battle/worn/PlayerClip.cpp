@@ -1,9 +1,9 @@
 #include "battle/worn/PlayerClip.h"
 
-#include "battle/BattleMessages.h"
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/audio/AudioManager.h"
 #include "gear/BleConst.h"
 #include "net/NetEvents.h"

@@ -7,6 +7,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/core/WebAddress.h"
+#include "platform/core/WebRequest.h"
 
 namespace skirmish {
 namespace {
@@ -48,10 +49,9 @@ void Transfer::Run(const std::function<void()>& step) {
 }
 
 QNetworkRequest Transfer::Request() const {
-    QNetworkRequest request(url);
+    QNetworkRequest request = WebRequest(url);
     request.setTransferTimeout(kStallTimeoutMs);
     request.setRawHeader("Accept-Encoding", "identity");  // sizes and ranges must count the file's own bytes
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     return request;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/Logger.h"
 #include "platform/core/Text.h"
 #include "platform/core/WebAddress.h"
+#include "platform/core/WebRequest.h"
 #include "platform/storage/Bundle.h"
 
 namespace skirmish {
@@ -36,8 +37,7 @@ void ResourceWebRequester::StartDownload(QNetworkAccessManager& network, std::fu
         Fail("not an http or https address: " + url);
         return onAnswer();
     }
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    QNetworkRequest request = WebRequest(address);
     request.setTransferTimeout();
     www = network.get(request);
     QObject::connect(www, &QNetworkReply::finished, www, std::move(onAnswer));

@@ -18,14 +18,14 @@ void GameSceneManager::StartGame() {
     Logger::Log("****** load scenes bundles success ******");
 }
 
-Task<> GameSceneManager::LoadScene(std::string name, SceneType type) {
+Task<> GameSceneManager::LoadScene(std::string name, SceneType type, std::function<bool()> isWanted) {
     turns.emplace_back();
     if (turns.size() > 1) co_await turns.back().GetTask();
     co_await Delay(0);
 
     std::exception_ptr failure;
     try {
-        co_await Switch(std::move(name), type);
+        if (!isWanted || isWanted()) co_await Switch(std::move(name), type);
     } catch (...) {
         failure = std::current_exception();
         UIManager::Instance().HideProgress();

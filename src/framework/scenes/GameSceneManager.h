@@ -21,7 +21,8 @@ public:
 
     /// Exits the current scene and enters the named one. It begins after the current handler and after the switches
     /// asked for before it, and it goes on when the caller is destroyed on the way.
-    Task<> LoadScene(std::string name, SceneType type);
+    /// It is skipped when its turn comes and `isWanted` says no.
+    Task<> LoadScene(std::string name, SceneType type, std::function<bool()> isWanted = {});
 
     /// The scene of the latest switch, from the moment its predecessor has exited.
     const SceneBase* CurrentScene() const { return curScene.get(); }

@@ -1,8 +1,7 @@
 #include "framework/ui/UINoticeTip.h"
 
 #include "framework/Logger.h"
-#include "framework/Utils.h"
-#include "framework/ui/UIEvents.h"
+#include "framework/MessageLines.h"
 
 namespace skirmish {
 namespace {
@@ -40,8 +39,7 @@ void UINoticeTip::ShowThreeButtonTip(const std::string& title, const std::string
 
 void UINoticeTip::ShowOneButtonTip2(const std::string& title, const std::string& content) const {
     if (!isInGameScene || !isInGameScene()) return;
-    Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Notice,
-         Utils::getColorText(title + ":" + content, TextColor::Red));
+    PostLogLine(MsgTextType::Notice, InRed(title + ":" + content));
 }
 
 Task<> UINoticeTip::WaitForResponse() {

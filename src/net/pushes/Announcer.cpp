@@ -1,6 +1,7 @@
 #include "net/pushes/Announcer.h"
 
 #include "framework/Logger.h"
+#include "framework/MessageLines.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIEvents.h"
 #include "framework/ui/UIManager.h"
@@ -10,24 +11,12 @@
 namespace skirmish::Announcer {
 namespace {
 
-std::string Red(std::string_view text) { return Utils::getColorText(text, TextColor::Red); }
-std::string Yellow(std::string_view text) { return Utils::getColorText(text, TextColor::Yellow); }
-std::string Orange(std::string_view text) { return Utils::getColorText(text, TextColor::Orange); }
-
 bool IsMe(const std::string& id) { return PlayerManager::Instance().IsLocalPlayer(id); }
 std::string NameOf(const std::string& id) { return PlayerManager::Instance().GetPlayerName(id); }
 std::string NameOrYou(const std::string& id) { return IsMe(id) ? " 你 " : NameOf(id); }
-std::string HitName(const std::string& id) { return IsMe(id) ? Red("您") : Orange(NameOf(id)); }
+std::string HitName(const std::string& id) { return IsMe(id) ? InRed("您") : InOrange(NameOf(id)); }
 
 void Play(AudioNames sound) { AudioManager::Instance().PlaySound(sound, false); }
-
-void TopLine(MsgTextType kind, const std::string& text) {
-    EventManager::Instance().Fire(UIEvents::OnGamePanelTopMsg, Group::UI, kind, text);
-}
-
-void LogLine(const std::string& text) {
-    EventManager::Instance().Fire(UIEvents::OnMsgList, Group::UI, MsgTextType::Notice, text);
-}
 
 AudioNames KillSound(bool byMe, bool ofMyTeam) {
     const bool isFreeForAll = PlayerManager::Instance().IsGameType({GAME_TYPE::ZiYou});
@@ -40,7 +29,7 @@ AudioNames KillSound(bool byMe, bool ofMyTeam) {
 
 void RoomClosing() {
     constexpr auto kText = "房间时间到,将在5分钟后关闭";
-    TopLine(MsgTextType::Notice, Red(kText));
+    PostTopLine(MsgTextType::Notice, InRed(kText));
     UIManager::Instance().ShowTimeNotice("提示", 10, kText);
 }
 
@@ -56,13 +45,13 @@ void Hit(const Json& push) {
     const auto target = Utils::GetJsonString(push, "sid");
     const auto line = fmt::format("{} 击中了 {} {} {} 点伤害", HitName(shooter), HitName(target),
                                   Utils::GetJsonInt(push, "pos") == kVest ? "马甲" : "头盔",
-                                  Orange(Utils::GetJsonString(push, "damage")));
+                                  InOrange(Utils::GetJsonString(push, "damage")));
     EventManager::Instance().Fire(NetEvents::OnHit, Group::UI, line);
 
     if (static_cast<ROLE_STATE>(Utils::GetJsonInt(push, "state")) != ROLE_STATE::DEAD) return;
     if (IsMe(shooter)) Play(AudioNames::killother);
     if (IsMe(target)) Play(AudioNames::otherkill);
-    TopLine(MsgTextType::Notice, HitName(shooter) + " 击毙了 " + HitName(target));
+    PostTopLine(MsgTextType::Notice, HitName(shooter) + " 击毙了 " + HitName(target));
 }
 
 void Kill(const Json& push) {
@@ -73,27 +62,28 @@ void Kill(const Json& push) {
     const bool ofMyTeam = PlayerManager::Instance().IsLocalGroup(Utils::GetJsonInt(target, "group"));
     Play(KillSound(IsMe(killerId), ofMyTeam));
 
-    const auto killer = Red(NameOf(killerId));
-    const auto victim = Red(NameOf(Utils::GetJsonString(target, "userId")));
+    const auto killer = InRed(NameOf(killerId));
+    const auto victim = InRed(NameOf(Utils::GetJsonString(target, "userId")));
     const int type = Utils::GetJsonInt(push, "type");
     if (type == kShot) {
-        TopLine(MsgTextType::userFailed, killer + Yellow("击败了") + victim);
+        PostTopLine(MsgTextType::userFailed, killer + InYellow("击败了") + victim);
     } else if (type == kMine || ofMyTeam) {
-        TopLine(MsgTextType::userFailed, victim + Yellow("踩中了") + killer + Yellow("的地雷"));
+        PostTopLine(MsgTextType::userFailed, victim + InYellow("踩中了") + killer + InYellow("的地雷"));
     }
 }
 
 void Hurt(const Json& push) {
     const bool byMine = static_cast<ITEM_TYPE>(Utils::GetJsonInt(push, "type")) == ITEM_TYPE::Mine;
-    LogLine(fmt::format("{}被{}造成了{}点伤害", Yellow(NameOrYou(Utils::GetJsonString(push, "id"))),
-                        byMine ? Red("地雷") : "未知物品", Utils::GetJsonInt(push, "damage")));
+    PostLogLine(MsgTextType::Notice,
+                fmt::format("{}被{}造成了{}点伤害", InYellow(NameOrYou(Utils::GetJsonString(push, "id"))),
+                            byMine ? InRed("地雷") : "未知物品", Utils::GetJsonInt(push, "damage")));
 }
 
 void RescueWanted(const std::string& userId) {
-    TopLine(MsgTextType::userRescue, "队友 " + Red(NameOf(userId)) + " 等待您的救援");
+    PostTopLine(MsgTextType::userRescue, "队友 " + InRed(NameOf(userId)) + " 等待您的救援");
 }
 
-void ItemsRefreshed() { LogLine(Red("大量物品") + Yellow(" 已刷新 ")); }
+void ItemsRefreshed() { PostLogLine(MsgTextType::Notice, InRed("大量物品") + InYellow(" 已刷新 ")); }
 
 void ItemUsed(const Json& item) {
     const auto owner = Utils::GetJsonString(item, "ownerId");
@@ -105,12 +95,12 @@ void ItemUsed(const Json& item) {
 
 void BombPlanted(const Json& item) {
     Play(AudioNames::maibao_success);
-    TopLine(MsgTextType::Warning, "埋包成功");
+    PostTopLine(MsgTextType::Warning, "埋包成功");
     EventManager::Instance().Fire(UIEvents::OnItemStateAdd, Group::UI, ITEM_TYPE::C4, item);
 }
 
 void MinesCleared(const std::string& userId, std::size_t count) {
-    TopLine(MsgTextType::ItemSpawn, Red(NameOf(userId)) + " 扫雷 " + Red(std::to_string(count)) + "个");
+    PostTopLine(MsgTextType::ItemSpawn, InRed(NameOf(userId)) + " 扫雷 " + InRed(std::to_string(count)) + "个");
 }
 
 void StayPointMembers(const Json& push) {

@@ -4,9 +4,11 @@
 #include <QNetworkReply>
 
 #include "framework/Logger.h"
+#include "net/socket/codec/WireJson.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "platform/core/WebAddress.h"
+#include "platform/core/WebRequest.h"
 
 namespace skirmish {
 namespace {
@@ -14,24 +16,18 @@ namespace {
 /// Anything shorter is an error page or a placeholder.
 constexpr int kSmallestPicture = 1000;
 
-QNetworkRequest CreateRequest(const std::string& url) {
-    QNetworkRequest request{QUrl(ToQt(url))};
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    return request;
-}
-
 QNetworkRequest CreateJsonRequest(const std::string& url) {
-    QNetworkRequest request = CreateRequest(url);
+    QNetworkRequest request = WebRequest(QUrl(ToQt(url)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     return request;
 }
 
-/// The parser's own error would quote the body, which can hold an account.
 Json ParseReply(const std::string& uri, const QByteArray& body) {
-    Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (!reply.is_object()) throw std::runtime_error(uri + " did not answer with a JSON object");
-    return reply;
+    try {
+        return ParseJsonObject(body.toStdString());
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(uri + " did not answer with a JSON object: " + failure.what());
+    }
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ Task<Json> HttpManager::Get(std::string uri) {
 
 Task<QImage> HttpManager::DownloadTexture(std::string url) {
     EngineLog::Write(LogLevel::Info, "show tex url: " + url);
-    auto response = co_await Send(CreateRequest(url), {}, 0);
+    auto response = co_await Send(WebRequest(QUrl(ToQt(url))), {}, 0);
     if (response.error.empty() && response.body.size() >= kSmallestPicture) {
         QImage picture = QImage::fromData(response.body);
         if (!picture.isNull()) co_return picture;

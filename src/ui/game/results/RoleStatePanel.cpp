@@ -8,6 +8,7 @@
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
+#include "net/SocketReply.h"
 #include "net/web/GameDataManager.h"
 #include "ui/game/CurrentMatch.h"
 #include "ui/game/GamePanel.h"
@@ -48,7 +49,7 @@ void RoleStatePanel::ShowResult() {
 }
 
 void RoleStatePanel::OnQueryResult(const Json& reply) const {
-    if (Utils::ToInt(reply.at("code")) != 1) return;
+    if (!SocketReply::IsOk(reply)) return;
     gamePanel.personResult->AddResults(reply.at("data").get_ref<const Json::array_t&>());
     Logger::Log("显示个人结果 " + JsonText(reply));
 }

@@ -2,6 +2,7 @@
 
 #include "net/NetManager.h"
 #include "net/Routes.h"
+#include "net/SocketReply.h"
 #include "ui/game/CurrentMatch.h"
 
 namespace skirmish {
@@ -26,7 +27,7 @@ void TeammateStatePanel::OnShow() {
 }
 
 void TeammateStatePanel::OnRecordInfo(const Json& reply) {
-    if (Utils::GetJsonInt(reply, "code") != 1) return;
+    if (!SocketReply::IsOk(reply)) return;
     curData = reply.at("data").get_ref<const Json::array_t&>();
     if (const int ownTeam = LocalAvatar().groupIndex; IsShown() && ownTeam > 0) AddCells(ownTeam);
 }

@@ -17,5 +17,7 @@ inline void PostTopLine(MsgTextType kind, const std::string& text) {
 }
 
 inline std::string InRed(std::string_view text) { return Utils::getColorText(text, TextColor::Red); }
+inline std::string InYellow(std::string_view text) { return Utils::getColorText(text, TextColor::Yellow); }
+inline std::string InOrange(std::string_view text) { return Utils::getColorText(text, TextColor::Orange); }
 
 }  // namespace skirmish
