@@ -6,7 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -53,13 +53,18 @@ public:
         bundles[BundleName("AssetsMap.bytes")]["AssetsMap.bytes"] = Stage(pathMap.join('\n').toUtf8() + '\n');
 
         nlohmann::ordered_json manifest;
+        QString sizes;
         for (const auto& [name, entries] : bundles) {
             auto& record = manifest[name.toStdString()];
-            record["hash"] = Hash(Pack(name, entries)).toStdString();
+            const QByteArray bytes = Pack(name, entries);
+            sizes += QStringLiteral("%1,%2\n").arg(name).arg((bytes.size() + 1023) / 1024);
+            record["hash"] = Hash(bytes).toStdString();
             record["dependencies"] = nlohmann::json::array();
             for (const auto& dependency : dependencies[name])
                 record["dependencies"].push_back(dependency.toStdString());
         }
+        // With this list the folder can be served to the updater as it is.
+        Write(out.filePath("assetbundls_size.bytes"), sizes.toUtf8());
         Pack("AssetBundles", {{"AssetBundleManifest", Stage(QByteArray::fromStdString(manifest.dump(1)))}});
     }
 
@@ -141,12 +146,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+    const QCoreApplication application(argc, argv);
     try {
         if (argc != 5) Fail("usage: skirmish-pack RCC ASSETS_DIR WORK_DIR OUT_DIR");
         QDir().mkpath(argv[3]);
-        Packer(QGuiApplication::arguments()).Run();
+        Packer(QCoreApplication::arguments()).Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "skirmish-pack: %s\n", failure.what());
         return 1;

@@ -5,9 +5,9 @@
 
 namespace skirmish {
 
-void ChannelManager::Init(const std::string& name) {
+void ChannelManager::Init(const std::string& name, std::unique_ptr<BaseChannel> newChannel) {
     channelName = name;
-    channel = CreateChannel(name);
+    channel = std::move(newChannel);
     AndroidSDKListener::Instance().Startup();
 }
 

@@ -12,7 +12,8 @@ public:
     using ProgressCallback = std::function<void(int)>;
 
     using Singleton::Init;
-    void Init(const std::string& name);
+    void Init(const std::string& name) { Init(name, CreateChannel(name)); }
+    void Init(const std::string& name, std::unique_ptr<BaseChannel> newChannel);
     static std::unique_ptr<BaseChannel> CreateChannel(const std::string& name);
 
     bool IsInternalVersion() const { return !channel || channel->IsInternalChannel(); }

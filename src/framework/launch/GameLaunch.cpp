@@ -10,9 +10,47 @@
 #include "framework/resources/AssetBundleUtility.h"
 #include "framework/resources/BuildUtils.h"
 #include "framework/resources/GameUtility.h"
+#include "framework/resources/updater/AssetbundleUpdater.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UINoticeTip.h"
 #include "platform/scene/Stage.h"
 
 namespace skirmish {
+namespace {
+
+/// Nothing, with an error line, when the template does not load.
+SceneObject PlaceOnLaunchLayer(const char* label, const std::string& path) {
+    QElapsedTimer time;
+    time.start();
+    const auto asset = AssetBundleManager::Instance().LoadAsset(path);
+    Logger::Log("Load {0} use {1}ms", label, time.restart());
+    if (!asset) {
+        Logger::LogError("LoadAssetAsync {0} err : {1}", label, path);
+        return {};
+    }
+    auto& ui = UIManager::Instance();
+    if (!ui.uiRoot) ui.StartGame();
+    SceneObject copy = asset->Instantiate(ui.uiRoot->Find("LaunchLayer"), true);
+    copy.FillParent();
+    Logger::Log("Instantiate use {0}ms", time.elapsed());
+    return copy;
+}
+
+}  // namespace
+
+void GameLaunch::CreateUpdater() {
+    updater = &SceneObject::Create("AssetbundleUpdater", Stage::Instance().Canvas()).AddComponent<AssetbundleUpdater>();
+}
+
+void GameLaunch::LoadLaunchScreen() {
+    const SceneObject screen = PlaceOnLaunchLayer("launchPrefab", "UI/Prefabs/Common/UILaunch.prefab");
+    if (screen) updater = &screen.AddComponent<AssetbundleUpdater>();
+}
+
+void GameLaunch::LoadNoticeTip() {
+    const SceneObject tip = PlaceOnLaunchLayer("noticeTipPrefab", "UI/Prefabs/Common/UINoticeTip.prefab");
+    if (tip) UINoticeTip::Instance().SetUIGameObject(tip);
+}
 
 Task<> GameLaunch::Start() {
     auto& stage = Stage::Instance();

@@ -69,9 +69,8 @@ Manifest::Names Manifest::CompareTo(const Manifest& otherManifest) const {
     return changed;
 }
 
-void Manifest::SaveToDiskCahce() const {
-    if (manifestBytes.isEmpty()) return;
-    GameUtility::SafeWriteAllBytes(AssetBundleUtility::GetPersistentDataPath(AssetbundleName), manifestBytes);
+bool Manifest::SaveToDiskCahce() const {
+    return manifestBytes.isEmpty() || GameUtility::SafeWriteAllBytes(AssetBundleUtility::GetPersistentDataPath(AssetbundleName), manifestBytes);
 }
 
 }  // namespace skirmish

@@ -32,8 +32,8 @@ public:
     Names CompareTo(const Manifest& otherManifest) const;
 
     void SaveBytes(QByteArray bytes) { manifestBytes = std::move(bytes); }
-    /// Stores the bytes of SaveBytes, if any, as the writable copy of the manifest bundle.
-    void SaveToDiskCahce() const;
+    /// Stores the bytes of SaveBytes, if any, as the writable copy of the manifest bundle. False on a failure.
+    bool SaveToDiskCahce() const;
 
 private:
     struct Record {

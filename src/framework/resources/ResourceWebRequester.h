@@ -22,6 +22,8 @@ public:
     std::string Text() const { return bytes.toStdString(); }
     /// Nothing when the bytes are no bundle.
     std::shared_ptr<Bundle> Assetbundle() const;
+    /// Ends it with that error.
+    void Fail(std::string reason);
 
     const std::string assetbundleName;
     const std::string url;
@@ -39,7 +41,6 @@ private:
     /// Calls `onAnswer` when Update has something to take.
     void StartDownload(QNetworkAccessManager& network, std::function<void()> onAnswer);
     void Update();
-    void Fail(std::string reason);
 
     QPointer<QNetworkReply> www;
 };

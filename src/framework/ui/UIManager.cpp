@@ -6,6 +6,7 @@
 namespace skirmish {
 
 void UIManager::StartGame() {
+    if (uiRoot) uiRoot->Object().Destroy();  // the launch screen's, made from the templates before an update
     const SceneObject root = Utils::LoadAsset("UI/Prefabs/Common/UIRoot.prefab", Object());
     root.FillParent();
     uiRoot = &root.AddComponent<UIRoot>();

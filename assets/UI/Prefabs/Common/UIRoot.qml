@@ -13,5 +13,6 @@ Item {
     ScreenCanvas { objectName: "MapCanvas" }
     ScreenCanvas { objectName: "MapEditCanvas" }
 
+    Item { objectName: "LaunchLayer"; anchors.fill: parent; z: 50 }
     CommonCanvas { objectName: "CommonCanvas"; anchors.fill: parent; z: 100 }
 }
