@@ -24,6 +24,16 @@ int Open(const std::string& name, QSize size) {
     return QGuiApplication::exec();
 }
 
+/// Prints where a control lies in the window, for scripts that drive the real program.
+int Locate(const std::string& name, QSize size, const std::string& path) {
+    Harness app(size);
+    app.Launch();
+    Gallery::All().at(name)(app);
+    const QPoint point = app.PointOf(app.Find(path));
+    fmt::print("{} {}\n", point.x(), point.y());
+    return 0;
+}
+
 /// False when the screen cannot be reached or a template complains.
 bool Save(const std::string& name, QSize size, const QDir& folder) {
     Harness app(size);
@@ -51,6 +61,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Opens a screen of the client. Without a name it lists them.");
     parser.addHelpOption();
     parser.addOptions({{"save", "Save a picture of each screen whose name begins with a given name.", "DIR"},
+                       {"where", "Print where that control of the screen lies.", "PATH"},
                        {"size", "The window size.", "WxH", "1280x720"}});
     parser.addPositionalArgument("name", "The screen.");
     parser.process(application);
@@ -66,7 +77,9 @@ int main(int argc, char** argv) {
         }
         return sound ? 0 : 1;
     }
-    if (names.size() == 1 && Gallery::All().contains(names[0].toStdString())) return Open(names[0].toStdString(), size);
+    if (const auto name = names.value(0).toStdString(); Gallery::All().contains(name)) {
+        return parser.isSet("where") ? Locate(name, size, parser.value("where").toStdString()) : Open(name, size);
+    }
     for (const auto& [name, screen] : Gallery::All()) fmt::print("{}\n", name);
     return names.isEmpty() ? 0 : 2;
 }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <QHttpServer>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTcpSocket>
 
 #include "venue/Grounds.h"
 
@@ -66,11 +68,17 @@ void WebService::OnRequest(const QHttpServerRequest& request, QHttpServerRespond
     const std::string route = request.url().path().mid(1).toStdString();
     if (route == kPicturePath) files.try_emplace(route, Grounds::Picture());
     const auto pending = std::make_shared<QHttpServerResponder>(std::move(responder));
+    // A responder does not notice that its client has gone, which a held reply must.
+    QPointer<QTcpSocket> client;
+    for (auto* socket : server->findChildren<QTcpSocket*>()) {
+        if (socket->peerPort() == request.remotePort()) client = socket;
+    }
 
     if (const auto rule = rules.find(route); rule != rules.end()) {
         const Json body =
             request.body().isEmpty() ? Json::object() : Json::parse(request.body().toStdString(), nullptr, false);
-        Dispatch(route, body, rule->second, [pending](const Json& reply) {
+        Dispatch(route, body, rule->second, [pending, client](const Json& reply) {
+            if (!client) return;
             if (reply.is_null()) return pending->write(Status::InternalServerError);
             pending->write(QByteArray::fromStdString(JsonText(reply)), "application/json");
         });
@@ -80,6 +88,7 @@ void WebService::OnRequest(const QHttpServerRequest& request, QHttpServerRespond
                         {"range", request.value("Range").toStdString()}};
     const auto exists = [&](const Json&) { return files.contains(route) ? Json(true) : Json(); };
     Dispatch(route, fetch, exists, [=, this](const Json& found) {
+        if (!client) return;
         if (found.is_null()) return pending->write(Status::NotFound);
         SendFile(*pending, files[route], fetch, route.ends_with(".html"));
     });

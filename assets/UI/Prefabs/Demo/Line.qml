@@ -63,6 +63,7 @@ Backdrop {
                 rotation: -Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
                 clip: true
 
+                Rectangle { anchors.fill: parent; color: Theme.raised }
                 // The texture runs on from where the segment before left it.
                 Row {
                     x: -(index * segment.width % segment.period)

@@ -1,5 +1,6 @@
 #include "platform/devices/camera/QrCodec.h"
 
+#include <QPainter>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
@@ -23,11 +24,16 @@ QImage Write(const std::string& text, QSize size, int margin) {
     const auto modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
                              .setEncoding(ZXing::CharacterSet::UTF8)
                              .setMargin(margin)
-                             .encode(ToQt(text).toStdWString(), size.width(), size.height());
-    QImage picture(modules.width(), modules.height(), QImage::Format_RGBA8888);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, modules.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
+                             .encode(ToQt(text).toStdWString(), 0, 0);
+    // One pixel to a module at first: at any other size the library counts the margin in pixels.
+    QImage code(modules.width(), modules.height(), QImage::Format_RGBA8888);
+    for (int y = 0; y < code.height(); ++y) {
+        for (int x = 0; x < code.width(); ++x) code.setPixel(x, y, modules.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
     }
+    code = code.scaled(size, Qt::KeepAspectRatio);
+    QImage picture(size, QImage::Format_RGBA8888);
+    picture.fill(Qt::white);
+    QPainter(&picture).drawImage(picture.rect().center() - code.rect().center(), code);
     return picture;
 }
 
