@@ -20,7 +20,9 @@ protected:
         AnswerTip(caption);
     }
 
-    int Fetches(const std::string& name) { return static_cast<int>(venue.web.Received(OfferedUpdate::Path(name)).size()); }
+    int Fetches(const std::string& name) {
+        return static_cast<int>(venue.web.Received(OfferedUpdate::Path(name)).size());
+    }
 
     static std::string Stored(const std::string& name) {
         return GameUtility::SafeReadAllText(AssetBundleUtility::GetPersistentDataPath(name)).value_or("");
@@ -106,12 +108,16 @@ TEST_F(UpdaterTest, AnOutsideChannelAsksTheStartUpServiceUntilItAnswers) {
     ChannelManager::Instance().Init("store", std::make_unique<OutsideChannel>());
     const OfferedUpdate update(*this);
     const auto check = OfferedUpdate::Start();
-    WaitUntil([this] { return log.Has("args package=store&app_version=1.0.0&res_version=1.0.0&notice_version=1.0.0"); });
+    WaitUntil(
+        [this] { return log.Has("args package=store&app_version=1.0.0&res_version=1.0.0&notice_version=1.0.0"); });
     Advance(1);
     EXPECT_EQ(venue.web.Received("startup").size(), 1);
 
-    const Json reply = {{"app_version", "2.0.0./../../x"}, {"res_version", "1.0.1"}, {"verifying", nullptr},
-                        {"res", venue.web.Address() + "AssetBundles/"}, {"notice_url", venue.web.Address() + "notice"}};
+    const Json reply = {{"app_version", "2.0.0./../../x"},
+                        {"res_version", "1.0.1"},
+                        {"verifying", nullptr},
+                        {"res", venue.web.Address() + "AssetBundles/"},
+                        {"notice_url", venue.web.Address() + "notice"}};
     venue.web.Serve("startup", JsonText(reply).c_str());
     venue.web.Serve("notice", "新地图上线");
     Advance(2);
@@ -123,7 +129,8 @@ TEST_F(UpdaterTest, AnOutsideChannelAsksTheStartUpServiceUntilItAnswers) {
 TEST_F(UpdaterTest, AOneShotRequestAnswersOnceEvenWhenItsReplyComesAfterTheTimeOut) {
     std::vector<bool> replies;
     venue.web.Hold("home.html");
-    SimpleHttp::HttpGet(venue.web.Address() + "home.html", {}, [&](const HttpReply* reply) { replies.push_back(reply); });
+    SimpleHttp::HttpGet(venue.web.Address() + "home.html", {},
+                        [&](const HttpReply* reply) { replies.push_back(reply); });
     WaitUntil([this] { return venue.web.HeldCount() == 1; });
     Advance(10);
     venue.web.Release("home.html");
@@ -135,7 +142,8 @@ TEST_F(UpdaterTest, AOneShotRequestAnswersOnceEvenWhenItsReplyComesAfterTheTimeO
 TEST(UpdaterTexts, SizesAndPairs) {
     EXPECT_EQ(AssetbundleUpdater::KBSizeToString(1023), "1023K");
     EXPECT_EQ(AssetbundleUpdater::KBSizeToString(1536), "1.5M");
-    EXPECT_THAT(*DataUtils::HttpGetInfo("a=1&b=2&a=3&c"), ElementsAre(testing::Pair("a", "1"), testing::Pair("b", "2")));
+    EXPECT_THAT(*DataUtils::HttpGetInfo("a=1&b=2&a=3&c"),
+                ElementsAre(testing::Pair("a", "1"), testing::Pair("b", "2")));
 }
 
 }  // namespace

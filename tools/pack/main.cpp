@@ -4,9 +4,9 @@
 // a ".prefab" path. A bundle depends on the folders that its templates import. Beside the bundles go the path map and
 // the manifest, each in a bundle of its own. WORK_DIR remembers what has not changed.
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>

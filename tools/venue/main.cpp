@@ -44,7 +44,8 @@ int RunClient(const QStringList& command, const Json& config, const PrivateBus& 
     QCoreApplication::exec();
     client.terminate();
     client.waitForFinished();
-    return client.state() == QProcess::NotRunning && client.exitStatus() == QProcess::NormalExit ? client.exitCode() : 1;
+    return client.state() == QProcess::NotRunning && client.exitStatus() == QProcess::NormalExit ? client.exitCode()
+                                                                                                 : 1;
 }
 
 int Serve(const QStringList& command) {
@@ -62,7 +63,8 @@ int Serve(const QStringList& command) {
     venue.game.options.shootAtGear = [&gear](int zone, int shooter) { gear.BeHit(zone, shooter); };
 
     Say(fmt::format(R"(sign in as "{}" with the password "{}")", kPlayerName, kPassword));
-    Say(fmt::format(R"(with the same password, "{}" has no role yet and "{}" may edit maps)", kNewcomerName, kStaffName));
+    Say(fmt::format(R"(with the same password, "{}" has no role yet and "{}" may edit maps)", kNewcomerName,
+                    kStaffName));
     Say(fmt::format(R"(the gear is "{}"; in a match the joystick walks and a tap on your portrait shoots)", gear.name));
     return RunClient(command, venue.ClientConfig(), bus);
 }

@@ -38,9 +38,11 @@ void testtween::AnimationEnd(const std::string& f) { Print("end : " + f); }
 void testtween::AnimationUpdate(bool f) { Print(f ? "update :True" : "update :False"); }
 
 void TestCollider::OnCreate() {
-    volume.Start({.shape = TriggerShape::Circle(1), .layers = ~TriggerLayers(), .moves = true}, [this](TriggerEvent event, TriggerBody& other) {
-        if (event == TriggerEvent::Enter) Print(Object().Name() + "\u00a0triggered\u00a0by\u00a0" + other.Object().Name());
-    });
+    volume.Start({.shape = TriggerShape::Circle(1), .layers = ~TriggerLayers(), .moves = true},
+                 [this](TriggerEvent event, TriggerBody& other) {
+                     if (event == TriggerEvent::Enter)
+                         Print(Object().Name() + "\u00a0triggered\u00a0by\u00a0" + other.Object().Name());
+                 });
 }
 
 void QRCode::OnCreate() {
@@ -62,7 +64,9 @@ void QRCode::ShowQRCode(const std::string& text, int width, int height) const {
     Find<Picture>("QRCode").SetImage(GeneQRCode(text, width, height));
 }
 
-QImage QRCode::GeneQRCode(const std::string& text, int width, int height) { return QrCodec::Write(text, {width, height}); }
+QImage QRCode::GeneQRCode(const std::string& text, int width, int height) {
+    return QrCodec::Write(text, {width, height});
+}
 
 void ExampleClass::OnCreate() {
     tiled = Find<Toggle>("Tiled");

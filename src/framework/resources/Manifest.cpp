@@ -70,7 +70,8 @@ Manifest::Names Manifest::CompareTo(const Manifest& otherManifest) const {
 }
 
 bool Manifest::SaveToDiskCahce() const {
-    return manifestBytes.isEmpty() || GameUtility::SafeWriteAllBytes(AssetBundleUtility::GetPersistentDataPath(AssetbundleName), manifestBytes);
+    return manifestBytes.isEmpty() ||
+           GameUtility::SafeWriteAllBytes(AssetBundleUtility::GetPersistentDataPath(AssetbundleName), manifestBytes);
 }
 
 }  // namespace skirmish

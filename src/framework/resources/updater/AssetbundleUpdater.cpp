@@ -56,7 +56,8 @@ Task<> AssetbundleUpdater::StartCheckUpdate() {
     } else if (BuildUtils::CheckIsNewVersion(clientAppVersion, server.appVersion)) {
         co_return co_await DownloadGame();
     }
-    if (internal || BuildUtils::CheckIsNewVersion(clientResVersion, server.resVersion)) co_await CheckGameUpdate(internal);
+    if (internal || BuildUtils::CheckIsNewVersion(clientResVersion, server.resVersion))
+        co_await CheckGameUpdate(internal);
     StartGame();
 }
 
@@ -78,7 +79,8 @@ Task<> AssetbundleUpdater::InitLocalVersion() {
 
     const std::string notice = GameUtility::SafeReadAllText(StoredPath(BuildUtils::NoticeVersionFileName)).value_or("");
     channel.noticeVersion = notice.empty() ? "1.0.0" : notice;
-    Logger::Log("streamingResVersion = {0}, persistentResVersion = {1}, persistentNoticeVersion = {2}", packaged->Text(), stored, notice);
+    Logger::Log("streamingResVersion = {0}, persistentResVersion = {1}, persistentNoticeVersion = {2}",
+                packaged->Text(), stored, notice);
 }
 
 // Resources
@@ -150,7 +152,8 @@ Task<> AssetbundleUpdater::DownloadInTurn() {
             Logger::Log("Finish downloading file : {0}\n from url : {1}", name, request->url);
             ++finishedDownloadCount;
         } else {
-            Logger::LogError("Error when downloading file : {0}\n from url : {1}\n err : {2}", name, request->url, request->error);
+            Logger::LogError("Error when downloading file : {0}\n from url : {1}\n err : {2}", name, request->url,
+                             request->error);
             hasError = true;
             needDownloadList.push_back(name);
         }
@@ -176,7 +179,8 @@ void AssetbundleUpdater::ShowProgress(std::size_t total) const {
 Task<> AssetbundleUpdater::UpdateFinish() {
     statusText.SetText("正在准备资源...");
     // The version goes last: once it is stored, nothing of this update is fetched again.
-    if (hostManifest.SaveToDiskCahce() && GameUtility::SafeWriteAllText(StoredPath(BuildUtils::ResVersionFileName), server.resVersion)) {
+    if (hostManifest.SaveToDiskCahce() &&
+        GameUtility::SafeWriteAllText(StoredPath(BuildUtils::ResVersionFileName), server.resVersion)) {
         clientResVersion = server.resVersion;
     }
     co_await AssetBundleManager::Instance().Cleanup();
@@ -194,12 +198,14 @@ Task<> AssetbundleUpdater::DownloadGame() {
 void AssetbundleUpdater::StartDownloadGame() {
     auto& channel = ChannelManager::Instance();
     ShowStatus("正在下载游戏...");
-    const auto fileName = fmt::format("/{}_{}_{}.apk", channel.GetProductName(), channel.channelName, server.appVersion);
+    const auto fileName =
+        fmt::format("/{}_{}_{}.apk", channel.GetProductName(), channel.channelName, server.appVersion);
     Logger::Log("Download game : {0}", fileName);
     if (!UpdateSource::IsTrusted(URLSetting::APP_DOWNLOAD_URL)) return OnGameDownloadFailed();
     channel.StartDownloadGame(URLSetting::APP_DOWNLOAD_URL, Bind(this, &AssetbundleUpdater::OnGameDownloaded),
                               Bind(this, &AssetbundleUpdater::OnGameDownloadFailed),
-                              Bind(this, [this](int percent) { slider.SetFill(static_cast<float>(percent), 100); }), fileName);
+                              Bind(this, [this](int percent) { slider.SetFill(static_cast<float>(percent), 100); }),
+                              fileName);
 }
 
 void AssetbundleUpdater::OnGameDownloaded() {
@@ -211,7 +217,8 @@ void AssetbundleUpdater::OnGameDownloaded() {
 }
 
 void AssetbundleUpdater::OnGameDownloadFailed() {
-    UINoticeTip::Instance().ShowOneButtonTip("下载失败", "游戏下载失败！", "重试", Bind(this, &AssetbundleUpdater::StartDownloadGame));
+    UINoticeTip::Instance().ShowOneButtonTip("下载失败", "游戏下载失败！", "重试",
+                                             Bind(this, &AssetbundleUpdater::StartDownloadGame));
 }
 
 void AssetbundleUpdater::StartGame() {

@@ -20,7 +20,8 @@ struct DataUtils {
     /// Throws when either range is not inside its bytes.
     static void CopyBytes(QByteArray& copyTo, qsizetype offsetTo, const QByteArray& copyFrom, qsizetype offsetFrom,
                           qsizetype count) {
-        if (std::min({offsetTo, offsetFrom, count, copyTo.size() - offsetTo - count, copyFrom.size() - offsetFrom - count}) < 0) {
+        if (std::min({offsetTo, offsetFrom, count, copyTo.size() - offsetTo - count,
+                      copyFrom.size() - offsetFrom - count}) < 0) {
             throw std::out_of_range("the bytes to copy are out of range");
         }
         copyTo.replace(offsetTo, count, copyFrom.mid(offsetFrom, count));

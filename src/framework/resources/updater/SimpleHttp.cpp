@@ -12,7 +12,8 @@ namespace skirmish {
 
 void SimpleHttp::HttpPost(std::string url, HttpInfo::Headers formData, QByteArray byteData, HttpInfo::Callback callback,
                           float timeOut) {
-    newInstance().StartHttp({std::move(url), HTTP_TYPE::POST, std::move(formData), std::move(byteData), timeOut, std::move(callback)});
+    newInstance().StartHttp(
+        {std::move(url), HTTP_TYPE::POST, std::move(formData), std::move(byteData), timeOut, std::move(callback)});
 }
 
 void SimpleHttp::HttpGet(std::string url, HttpInfo::Headers formData, HttpInfo::Callback callback, float timeOut) {
@@ -36,9 +37,9 @@ void SimpleHttp::StartHttp(HttpInfo info) {
     auto* network = new QNetworkAccessManager(this);
     auto* www = info.type == HTTP_TYPE::POST ? network->post(request, info.byteData) : network->get(request);
     connect(www, &QNetworkReply::finished, this, Bind(this, [this, www] {
-        const HttpReply reply{www->readAll(), www->error() ? www->errorString().toStdString() : std::string()};
-        Complete(&reply);
-    }));
+                const HttpReply reply{www->readAll(), www->error() ? www->errorString().toStdString() : std::string()};
+                Complete(&reply);
+            }));
     After(info.timeOut, [this] { Complete(nullptr); });
 }
 
@@ -47,7 +48,9 @@ void SimpleHttp::Complete(const HttpReply* reply) {
     try {
         if (callback) std::exchange(callback, nullptr)(reply);
     } catch (const std::exception& failure) {
-        const std::string line = (reply ? "http complete callback got exception " : "http timeout callback got exception ") + std::string(failure.what());
+        const std::string line =
+            (reply ? "http complete callback got exception " : "http timeout callback got exception ") +
+            std::string(failure.what());
         Logger::LogError(line);
         if (reply) Logger::Log(line);
     }

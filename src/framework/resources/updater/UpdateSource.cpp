@@ -107,31 +107,37 @@ Task<> UpdateSource::SaveNotice() {
     const auto request = AssetBundleManager::Instance().DownloadWebResourceAsync(URLSetting::NOTICE_URL + CacheStamp());
     co_await request->Wait();
     if (!request->error.empty()) co_return;
-    GameUtility::SafeWriteAllBytes(AssetBundleUtility::GetPersistentDataPath(BuildUtils::UpdateNoticeFileName), request->bytes);
+    GameUtility::SafeWriteAllBytes(AssetBundleUtility::GetPersistentDataPath(BuildUtils::UpdateNoticeFileName),
+                                   request->bytes);
 }
 
 Task<> UpdateSource::ReadInternalServer() {
     // An internal build names its server in the package; any other takes the configured one.
-    QFile packaged(ToQt(AssetBundleUtility::GetStreamingAssetsFilePath(AssetBundleConfig::AssetBundleServerUrlFileName)));
-    const std::string prefix = packaged.open(QIODevice::ReadOnly) ? DataUtils::BytesToString(packaged.readAll()) : URLSetting::UpdateBase();
+    QFile packaged(
+        ToQt(AssetBundleUtility::GetStreamingAssetsFilePath(AssetBundleConfig::AssetBundleServerUrlFileName)));
+    const std::string prefix =
+        packaged.open(QIODevice::ReadOnly) ? DataUtils::BytesToString(packaged.readAll()) : URLSetting::UpdateBase();
     const auto& channel = ChannelManager::Instance();
     if (!channel.IsGooglePlay()) URLSetting::APP_DOWNLOAD_URL = prefix + channel.GetProductName() + ".apk";
     URLSetting::SERVER_RESOURCE_URL = prefix + "AssetBundles/";
 
-    if (const auto text = co_await DownloadOrReport(BuildUtils::AppVersionFileName, "Download")) TakeVersion(appVersion, text->toStdString());
-    if (const auto text = co_await DownloadOrReport(BuildUtils::ResVersionFileName, "Download")) TakeVersion(resVersion, text->toStdString());
+    if (const auto text = co_await DownloadOrReport(BuildUtils::AppVersionFileName, "Download"))
+        TakeVersion(appVersion, text->toStdString());
+    if (const auto text = co_await DownloadOrReport(BuildUtils::ResVersionFileName, "Download"))
+        TakeVersion(resVersion, text->toStdString());
 }
 
 Task<> UpdateSource::QueryStartUp() {
     const auto& channel = ChannelManager::Instance();
-    const auto query = fmt::format("package={0}&app_version={1}&res_version={2}&notice_version={3}", channel.channelName,
-                                   channel.appVersion, resVersion, channel.noticeVersion);
+    const auto query = fmt::format("package={0}&app_version={1}&res_version={2}&notice_version={3}",
+                                   channel.channelName, channel.appVersion, resVersion, channel.noticeVersion);
     for (;;) {
         const HttpReply answer = co_await Post(URLSetting::START_UP_URL(), query);
         const Json reply = Json::parse(DataUtils::BytesToString(answer.bytes), nullptr, false);
         if (answer.error.empty() && reply.is_object()) co_return TakeStartUpReply(reply);
         const char* emptiness = answer.bytes.isEmpty() ? "bytes length 0" : "Deserialize url list null!";
-        Logger::LogError("Get url list for args {0} with err : {1}", query, answer.error.empty() ? emptiness : answer.error);
+        Logger::LogError("Get url list for args {0} with err : {1}", query,
+                         answer.error.empty() ? emptiness : answer.error);
         co_await Delay(kQueryPause);
     }
 }
@@ -152,7 +158,8 @@ void UpdateSource::TakeStartUpReply(const Json& reply) {
     if (!text("res_version").empty()) TakeVersion(resVersion, text("res_version"));
     if (const auto notice = text("notice_version"); !notice.empty()) {
         ChannelManager::Instance().noticeVersion = notice;
-        GameUtility::SafeWriteAllText(AssetBundleUtility::GetPersistentDataPath(BuildUtils::NoticeVersionFileName), notice);
+        GameUtility::SafeWriteAllText(AssetBundleUtility::GetPersistentDataPath(BuildUtils::NoticeVersionFileName),
+                                      notice);
     }
 }
 

@@ -1,9 +1,10 @@
 #include "platform/devices/camera/QrCodec.h"
 
-#include <QPainter>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
+
+#include <QPainter>
 
 #include "platform/core/Text.h"
 
