@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <QHttpServer>
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -41,16 +43,26 @@ void SendFile(QHttpServerResponder& responder, const QByteArray& content, const 
 
 }  // namespace
 
-WebService::WebService(Records& records) : records(records), server(std::make_unique<QHttpServer>()) {
+struct WebService::Server : QAbstractHttpServer {
+    explicit Server(WebService& service) : service(service) {}
+
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        service.OnRequest(request, socket);
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest& /*request*/, QTcpSocket* /*socket*/) override {}
+    using QAbstractHttpServer::makeResponder;
+
+    WebService& service;
+};
+
+WebService::WebService(Records& records) : records(records), server(std::make_unique<Server>(*this)) {
     AddAccountRoutes();
     AddLobbyRoutes();
     AddRoomRoutes();
     AddMapRoutes();
     Serve("home.html", kHomePage);
 
-    server->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-        OnRequest(request, std::move(responder));
-    });
     const auto port = server->listen(QHostAddress::LocalHost);
     if (port == 0) throw std::runtime_error("the web service cannot listen on loopback");
     address = fmt::format("http://127.0.0.1:{}/", port);
@@ -64,15 +76,11 @@ Json WebService::Failure(int code, std::string_view description) {
     return {{"code", {{"code", code}, {"desc", description}}}};
 }
 
-void WebService::OnRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+void WebService::OnRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     const std::string route = request.url().path().mid(1).toStdString();
     if (route == kPicturePath) files.try_emplace(route, Grounds::Picture());
-    const auto pending = std::make_shared<QHttpServerResponder>(std::move(responder));
-    // A responder does not notice that its client has gone, which a held reply must.
-    QPointer<QTcpSocket> client;
-    for (auto* socket : server->findChildren<QTcpSocket*>()) {
-        if (socket->peerPort() == request.remotePort()) client = socket;
-    }
+    const auto pending = std::make_shared<QHttpServerResponder>(server->makeResponder(request, socket));
+    const QPointer client(socket);  // a responder does not notice that its client has gone, which a held reply must
 
     if (const auto rule = rules.find(route); rule != rules.end()) {
         const Json body =

@@ -6,9 +6,8 @@
 #include "venue/Records.h"
 #include "venue/Switchboard.h"
 
-class QHttpServer;
 class QHttpServerRequest;
-class QHttpServerResponder;
+class QTcpSocket;
 
 namespace skirmish::venue {
 
@@ -36,20 +35,22 @@ public:
     std::function<void(const std::string& phone, const std::string& code)> onSms;
 
 private:
+    struct Server;
+
     void AddAccountRoutes();
     void AddLobbyRoutes();
     void AddRoomRoutes();
     void AddMapRoutes();
     Account& AccountOf(const Json& id);
 
-    void OnRequest(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    void OnRequest(const QHttpServerRequest& request, QTcpSocket* socket);
 
     Records& records;
     std::map<std::string, Rule> rules;
     std::map<std::string, QByteArray> files;
     std::string address;
     int lastMapNumber = 0;
-    std::unique_ptr<QHttpServer> server;
+    std::unique_ptr<Server> server;
 };
 
 }  // namespace skirmish::venue
