@@ -44,6 +44,7 @@ void Switchboard::Dispatch(const std::string& route, const Json& body, const Rul
     } catch (const std::exception& failure) {
         EngineLog::Write(LogLevel::Warning, "venue: " + route + " refused: " + failure.what());
     }
+    if (tamper) tamper(route, answer);
     if (const auto waiting = held.find(route); waiting != held.end()) {
         waiting->second.emplace_back([reply = std::move(reply), answer] { reply(answer); });
     } else {

@@ -14,6 +14,7 @@ class Switchboard {
 public:
     using Rule = std::function<Json(const Json& body)>;
     using Reply = std::function<void(const Json& reply)>;
+    using Tamper = std::function<void(const std::string& routeOrPush, Json& message)>;
 
     /// The bodies that arrived on a route, oldest first.
     std::vector<Json> Received(std::string_view route) const;
@@ -30,6 +31,9 @@ public:
     void Hold(const std::string& route) { held[route]; }
     void Release(const std::string& route);
     int HeldCount() const;
+
+    /// Sees each reply and push before it goes out, and may change it.
+    Tamper tamper;
 
     /// Off in the stand-alone program, where nobody would read the record.
     bool recording = true;

@@ -108,7 +108,8 @@ void GearControl::HardReset() {
 void GearControl::CheckReset() {
     if (BluetoothManager::Instance().isHareWareReset) {
         resetWait.Stop();
-        UnLockGun();
+        // A game that has begun since then decides about the lock itself.
+        if (PlayerManager::Instance().curGameState != GameState::START) UnLockGun();
     } else if (resetChecks++ == kResetChecks) {
         resetWait.Stop();
         const auto retry = Bind(this, [this] {

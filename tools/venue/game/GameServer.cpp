@@ -94,7 +94,8 @@ void GameServer::Accept() {
     while (auto* socket = server->nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const std::weak_ptr weak = links.emplace_back(std::make_shared<Link>(socket, Dictionary()));
-        links.back()->sender.push = [weak](const std::string& name, const Json& body) {
+        links.back()->sender.push = [this, weak](const std::string& name, Json body) {
+            if (tamper) tamper(name, body);
             if (const auto link = weak.lock()) link->Send({MessageType::MSG_PUSH, name, 0, body});
         };
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, weak] {

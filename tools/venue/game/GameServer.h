@@ -27,6 +27,7 @@ public:
 
     /// The open room of that type; throws when there is none.
     Room& GetRoom(GAME_TYPE type) { return *rooms.at(records.Room(type).at("_id")); }
+    bool IsOpen(GAME_TYPE type) const { return rooms.contains(records.Room(type).at("_id")); }
 
     /// Sends any push to every client, whatever the rules would say.
     void Push(const std::string& name, const Json& body);
