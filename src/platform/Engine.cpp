@@ -6,6 +6,7 @@
 #include "platform/core/Devices.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Text.h"
+#include "platform/devices/webview/WebBrowser.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Prefs.h"
 
@@ -20,6 +21,7 @@ void Engine::Prepare() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QCoreApplication::setApplicationName("skirmish");
+    WebBrowser::Prepare();
 }
 
 std::string Engine::DefaultPackageDir() {

@@ -18,6 +18,7 @@
 #include "platform/scene/Stage.h"
 #include "support/FakeKeyStore.h"
 #include "support/FakeLocation.h"
+#include "support/FakeWebBrowser.h"
 
 namespace skirmish {
 namespace {
@@ -81,6 +82,7 @@ void Harness::StartEngine() {
     central = &Devices::Install<BleCentral, FakeCentral>(gear);
     ApplyConfig(venue.ClientConfig());
     Devices::Install<LocationService, FakeLocation>();
+    Devices::Install<WebBrowser, FakeWebBrowser>();
     Window().show();
     if (!QTest::qWaitForWindowExposed(&Window())) throw std::runtime_error("the window did not open");
     Window().requestActivate();

@@ -21,6 +21,7 @@
 #include "platform/core/Devices.h"
 #include "platform/core/Text.h"
 #include "platform/core/WebAddress.h"
+#include "ui/lobby/account/AndroidBridge.h"
 
 namespace skirmish {
 
@@ -28,6 +29,7 @@ Task<> GameApp::StartGame() {
     RegisterScreens();
     Guarded([] { Devices::Get<HostActivity>().KeepScreenOn(); });
 
+    AndroidBridge::Instance().Startup();
     AndroidSDKHelper::Instance().Init();
 
     UIManager::Instance().StartGame();

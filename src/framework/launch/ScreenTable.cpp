@@ -8,10 +8,14 @@
 #include "map/list/MapPanel.h"
 #include "ui/game/GameCanvas.h"
 #include "ui/lobby/account/LoginPanel.h"
+#include "ui/lobby/account/PrivacyCanvas.h"
 #include "ui/lobby/account/RolePanel.h"
+#include "ui/lobby/guide/PropsPanel.h"
+#include "ui/lobby/guide/RulePanel.h"
 #include "ui/lobby/home/LobbyCanvas.h"
 #include "ui/lobby/room/GameInitPanel.h"
 #include "ui/lobby/room/RoomCanvas.h"
+#include "ui/lobby/web/AppScene.h"
 
 namespace skirmish {
 namespace {
@@ -38,6 +42,13 @@ void RegisterScreens() {
                 {.canvasName = "LoginCanvas", .attach = Attach<LoginCanvas>, .unloadLog = "destroy logincanvas"});
     AddScene<RoleScene>(SceneType::Role);
     ui.Register(SceneNames::role, {.canvasName = "RoleCanvas", .attach = Attach<RoleCanvas>});
+    AddScene<PrivacyScene>(SceneType::Privacy);
+    ui.Register(
+        SceneNames::privacy,
+        {.canvasName = "PrivacyCanvas", .attach = Attach<PrivacyCanvas>, .templatePath = PrivacyCanvas::kTemplate});
+    AddScene<AppScene>(SceneType::App);
+    ui.Register(SceneNames::app,
+                {.canvasName = AppCanvas::kName, .attach = Attach<AppCanvas>, .templatePath = AppCanvas::kTemplate});
 
     // The lobby
     AddScene<LobbyScene>(SceneType::Lobby);
@@ -46,7 +57,11 @@ void RegisterScreens() {
                                     .unloadLog = "destroy lobbycanvas",
                                     .prepare = LobbyCanvas::QueryMail});
     AddScene<PropsScene>(SceneType::Props);
+    ui.Register(SceneNames::props,
+                {.canvasName = "PropsCanvas", .attach = Attach<PropsCanvas>, .unloadLog = "destroy props canvas"});
     AddScene<RuleScene>(SceneType::Rule);
+    ui.Register(SceneNames::rule,
+                {.canvasName = "RuleCanvas", .attach = Attach<RuleCanvas>, .unloadLog = "destroy rule canvas"});
 
     // Rooms
     AddScene<RoomScene>(SceneType::Room);

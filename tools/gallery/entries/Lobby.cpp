@@ -1,7 +1,13 @@
+#include <unistd.h>
+
+#include <QTest>
+
 #include "framework/Consts.h"
 #include "framework/scenes/GameSceneManager.h"
 #include "gallery/Gallery.h"
 #include "net/Routes.h"
+#include "platform/core/Devices.h"
+#include "platform/devices/webview/WebBrowser.h"
 
 namespace skirmish {
 namespace {
@@ -29,6 +35,55 @@ auto InTeam(GAME_TYPE type, int groupNum = 2) {
     };
 }
 
+auto InScene(const char* name, SceneType type, auto... controls) {
+    return [=](Harness& app) {
+        app.Await(GameSceneManager::Instance().LoadScene(name, type));
+        Press(app, {controls...});
+    };
+}
+
+/// With more, longer and larger records than the panel has room for.
+auto Crowded(auto... controls) {
+    return [=](Harness& app) {
+        constexpr auto kLongName = "北郊拓展基地第一突击队最强神枪手兼后勤保障负责人";
+        auto& records = app.venue.records;
+        auto& player = *records.FindById("u1");
+        player.nickName = kLongName;
+        player.AddBattle(1234567, true, {12345, 6789, 12345678, 9876543}, "2026-05-06T07:08:09Z");
+        records.ScriptedPlayer(3).nickName = "<b>x</b>";
+        Json mail = player.mails.at(0);
+        mail["title"] = mail["sender"] = kLongName;
+        for (int line = 0; line < 5; ++line) mail["content"] = fmt::format("{0}\n{0}", mail.value("content", ""));
+        for (int number = 0; number < 30; ++number) {
+            mail["_id"] = std::to_string(number);
+            player.mails.insert(player.mails.begin() + (number == 0 ? 0 : 4), mail);
+        }
+        FromLobby(controls...)(app);
+    };
+}
+
+auto Empty(const char* route, const char* button) {
+    return [=](Harness& app) {
+        app.venue.web.Override(route, venue::WebService::Success(Json::array()));
+        FromLobby(button)(app);
+    };
+}
+
+auto ManualPage(int number) {
+    return [=](Harness& app) {
+        FromLobby("ManualBtn")(app);
+        for (int page = 1; page < number; ++page) app.Click("NextBtn");
+    };
+}
+
+void ShowAppHome(Harness& app) {
+    // The desktop browser engine does not pass AddressSanitizer's checks, and its sandbox refuses to run as root.
+    if (!__has_feature(address_sanitizer)) Devices::Remove<WebBrowser>();
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    InScene(SceneNames::app, SceneType::App)(app);
+    QTest::qWait(5000);  // the page is drawn by another process, in real time
+}
+
 const Gallery lobby = {
     {"login-consent", [](Harness&) {}},
     {"login-privacy", FromLogin("viewBtn")},
@@ -40,13 +95,30 @@ const Gallery lobby = {
          app.Await(GameSceneManager::Instance().LoadScene(SceneNames::login, SceneType::Login));
          app.Click("agreeBtn");
      }},
-    {"role",
-     [](Harness& app) {
-         app.Await(GameSceneManager::Instance().LoadScene(SceneNames::role, SceneType::Role));
-         app.Click("Head_2");
-     }},
+    {"role", InScene(SceneNames::role, SceneType::Role, "Head_2")},
+    {"privacy-notice", InScene(SceneNames::privacy, SceneType::Privacy)},
+    {"privacy-text", InScene(SceneNames::privacy, SceneType::Privacy, "CheckBtn")},
+    {"app-home", ShowAppHome},
     {"lobby-home", [](Harness& app) { app.SignIn(); }},
     {"lobby-friends", FromLobby("friendBtn")},
+    {"lobby-totals", Crowded("HeadIcon")},
+    {"lobby-ranks", Crowded("rankBtn")},
+    {"lobby-history", Crowded("BattInfoBtn")},
+    {"lobby-history-empty", Empty("battle/queryPage2", "BattInfoBtn")},
+    {"lobby-mail", Crowded("mailBtn", "Scroller/Content/MailCell")},
+    {"lobby-mail-empty", Empty("userMail/query", "mailBtn")},
+    {"manual-1", ManualPage(1)},
+    {"manual-2", ManualPage(2)},
+    {"manual-3", ManualPage(3)},
+    {"manual-4", ManualPage(4)},
+    {"manual-5", ManualPage(5)},
+    {"manual-6", ManualPage(6)},
+    {"manual-7", ManualPage(7)},
+    {"manual-8", ManualPage(8)},
+    {"props-list", FromLobby("propsBtn")},
+    {"props-add", FromLobby("propsBtn", "PropsCreate")},
+    {"rules-types", FromLobby("ruleBtn")},
+    {"rules-common", FromLobby("ruleBtn", "RuleAdd")},
     {"rooms-venues", FromLobby("AreaBtn")},
     {"rooms-list",
      [](Harness& app) {

@@ -18,10 +18,14 @@ using Status = QHttpServerResponder::StatusCode;
 
 constexpr auto kHomePage = R"(<!doctype html>
 <meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<style>a{display:block;margin:4vw 0;padding:3vw;border-radius:1.5vw;background:#222d39;color:#ffb020;
+text-align:center;text-decoration:none}</style>
 <body style="margin:0;padding:8vw;background:#0d1218;color:#f2f5f8;font:4.5vw/1.7 sans-serif">
 <h1 style="color:#ffb020">松林营地</h1>
 <p>七千平方米的林地战场，六种玩法，每天 9:00 至 18:00 开放。</p>
 <p>松林路 18 号 · 到店即可领取装备</p>
+<a href="skirmish:area?id=a1">进入场地</a>
+<a href="skirmish:login">账号登录</a>
 )";
 
 void SendFile(QHttpServerResponder& responder, const QByteArray& content, const Json& request, bool isPage) {

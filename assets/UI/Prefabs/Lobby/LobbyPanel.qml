@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import UI.Controls
+import "../Mail"
 
 Item {
     component MenuButton: Button {
@@ -9,7 +10,8 @@ Item {
         Layout.preferredWidth: 1
     }
 
-    ProfilePanel { id: profile; objectName: "ProfilePanel"; x: Theme.margin; y: 36 }
+    // The portrait also closes the totals, so it stays above them.
+    ProfilePanel { id: profile; objectName: "ProfilePanel"; x: Theme.margin; y: 36; z: totals.visible ? 1 : 0 }
 
     Button {
         objectName: "mapBtn"
@@ -68,4 +70,9 @@ Item {
     }
 
     FriendPanel { objectName: "FriendPanel" }
+    RankPanel { objectName: "RankPanel" }
+    RecordDialog { objectName: "BattleRecordPanel"; title: "战绩"; emptyText: "暂时没有对战记录" }
+    MailPanel { objectName: "MailPanel" }
+    ManualPanel { objectName: "ManualPanel" }
+    PersonCenterPanel { id: totals; objectName: "PersonCenterPanel" }
 }

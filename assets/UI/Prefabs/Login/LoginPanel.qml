@@ -76,12 +76,7 @@ Item {
                 spacing: 32
 
                 Label { text: "欢迎来到真人对战"; size: Theme.textTitle; font.bold: true }
-                Label {
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    lineHeight: 1.15
-                    text: "为了进行对战，本应用会使用你的账号信息，通过蓝牙连接装备，并在对战中获取你的位置，显示给同一房间的玩家。请先阅读隐私政策与服务条款，同意后即可开始。"
-                }
+                ConsentSummary { width: parent.width }
                 Button { objectName: "viewBtn"; width: parent.width; text: "阅读隐私政策与服务条款"; glyph: "shield" }
                 Row {
                     spacing: Theme.gap

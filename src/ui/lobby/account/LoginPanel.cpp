@@ -9,6 +9,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UINoticeTip.h"
 #include "net/web/GameWebService.h"
+#include "ui/lobby/account/AccountReply.h"
+#include "ui/lobby/account/RegForm.h"
 #include "ui/lobby/account/StoredAccount.h"
 
 namespace skirmish {
@@ -22,6 +24,7 @@ void LoginPanel::OnCreate() {
     Find<Button>("LoginForm/Register").OnClick(this, &LoginPanel::OnRegister);
     Find<Button>("LoginForm/Wechat").OnClick(this, &LoginPanel::OnWechatLogin);
     Find<Button>("LoginForm/QQ").OnClick(this, &LoginPanel::OnQQLogin);
+    Find("RegForm").AddComponent<RegForm>(*this);
     BindConsent();
     BindServerChoice();
     Find<Label>("Version/Value").SetText(Utils::getColorText("测试:" + GameApp::Instance().appVersion, TextColor::Red));
@@ -73,23 +76,22 @@ void LoginPanel::ShowRegistration(bool show) const {
     Find("LoginForm").SetActive(!show);
 }
 
+void LoginPanel::ShowEmptyFieldTip() { UINoticeTip::Instance().ShowOneButtonTip("错误", "用户名或密码不能为空"); }
+
 Task<> LoginPanel::OnLogin() {
     if (std::exchange(signingIn, true)) co_return;
     const auto release = qScopeGuard([this] { signingIn = false; });
-    auto& tip = UINoticeTip::Instance();
 
     const std::string name = userName.Text();
     const std::string secret = password.Text();
     Logger::Log("login: " + (name == secret ? "***" : name));
     if (name.empty() || secret.empty()) {
         Logger::Log("user name is null");
-        co_return tip.ShowOneButtonTip("错误", "用户名或密码不能为空");
+        co_return ShowEmptyFieldTip();
     }
 
     const Json reply = co_await GameWebService::Instance().UserLogin({{"name", name}, {"password", secret}});
-    if (reply.is_null()) co_return tip.ShowOneButtonTip("注意", "网络错误");
-    Logger::Log("login msg : " + Utils::WithoutNames(reply));
-    if (!WebReply::IsOk(reply)) co_return tip.ShowOneButtonTip("注意", WebReply::FailureText(reply));
+    if (!AcceptAccountReply(reply, "login msg : ")) co_return;
 
     StoredAccount::Remember(name, secret);
     co_await GameWebService::Instance().HandleLogin(reply.at("data"));

@@ -12,6 +12,7 @@ public:
     static constexpr auto kShowLoginEvent = "OnShowLogin";
     static constexpr auto kGroup = "LoginPanel";
 
+    static void ShowEmptyFieldTip();
     void ShowPrivacy(bool isShow) const { Find("Privacy").SetActive(isShow); }
 
 private:

@@ -10,6 +10,7 @@ namespace {
 constexpr auto kNameKey = "userName";
 constexpr auto kPasswordKey = "userPass";
 constexpr auto kConsentKey = "privacy";
+constexpr auto kNoticeConsent = "agree";
 
 }  // namespace
 
@@ -24,9 +25,10 @@ Task<std::string> Password() { return Devices::Get<KeyStore>().Read(kPasswordKey
 
 bool HasConsented() {
     // The login screen stores a number, and the privacy notice a word.
-    return Prefs::Instance().GetInt(kConsentKey) == 1 || Prefs::Instance().GetString(kConsentKey) == "agree";
+    return Prefs::Instance().GetInt(kConsentKey) == 1 || Prefs::Instance().GetString(kConsentKey) == kNoticeConsent;
 }
 
 void RememberConsent() { Prefs::Instance().SetInt(kConsentKey, 1); }
+void RememberNoticeConsent() { Prefs::Instance().SetString(kConsentKey, kNoticeConsent); }
 
 }  // namespace skirmish::StoredAccount

@@ -15,5 +15,7 @@ Task<std::string> Password();
 
 bool HasConsented();
 void RememberConsent();
+/// The same consent, in the form that the privacy notice stores.
+void RememberNoticeConsent();
 
 }  // namespace skirmish::StoredAccount

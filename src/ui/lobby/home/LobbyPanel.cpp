@@ -5,9 +5,13 @@
 #include "gear/BluetoothManager.h"
 #include "map/DownloadManager.h"
 #include "map/list/StaffLoginPanel.h"
+#include "ui/lobby/guide/ManualPanel.h"
 #include "ui/lobby/home/FriendPanel.h"
 #include "ui/lobby/home/LobbyCanvas.h"
 #include "ui/lobby/home/ProfilePanel.h"
+#include "ui/lobby/mail/MailPanel.h"
+#include "ui/lobby/records/BattleRecordPanel.h"
+#include "ui/lobby/records/RankPanel.h"
 
 namespace skirmish {
 
@@ -20,8 +24,12 @@ void LobbyPanel::AddSubPanel(std::string_view name, std::string_view buttonPath)
 }
 
 void LobbyPanel::OnCreate() {
-    Find("ProfilePanel").AddComponent<ProfilePanel>();
+    Find("ProfilePanel").AddComponent<ProfilePanel>(Find("PersonCenterPanel").AddComponent<PersonCenterPanel>());
     AddSubPanel<FriendPanel>("FriendPanel", "LobbyBottomPanel/Menu/friendBtn");
+    AddSubPanel<RankPanel>("RankPanel", "LobbyBottomPanel/Menu/rankBtn");
+    AddSubPanel<MailPanel>("MailPanel", "LobbyBottomPanel/Menu/mailBtn");
+    AddSubPanel<ManualPanel>("ManualPanel", "LobbyRightPanel/Menu/ManualBtn");
+    AddSubPanel<BattleRecordPanel>("BattleRecordPanel", "LobbyBottomPanel/Menu/BattInfoBtn");
 
     Find<Button>("LobbyRightPanel/Menu/AreaBtn").OnClick(this, &LobbyPanel::OnRoom);
     Find<Button>("LobbyRightPanel/Menu/DeviceBtn").OnClick(this, &LobbyPanel::OnDevice);
