@@ -43,6 +43,13 @@ TEST_F(HostBridgeTest, CallsAndAnswersCrossARealJavaMachine) {
     sdk.Call("DownloadGame", {"http://x/", "游戏😀"});
     WaitUntil([&] { return log.Has("Download game with msg: http://x/|游戏😀|3"); });
 
+    venue.records.AddAccount("oX9", "oX9");
+    Click("agreeBtn");
+    Click("LoginForm/Wechat");
+    WaitUntil([&] { return Scene() == "role"; });
+    EXPECT_THAT(venue.web.Received("user/login"), testing::ElementsAre(Json{{"name", "oX9"}, {"password", "oX9"}}));
+    EXPECT_FALSE(log.Has("oX9"));
+
     sdk.CallStatic("Finish");
     WaitUntil([&] { return log.Has("Logout with msg : "); });
     AndroidSDKHelper::FuncCall("InstallApk");

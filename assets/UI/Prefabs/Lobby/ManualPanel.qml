@@ -4,7 +4,7 @@ import "../Guide"
 
 // Its children are the pages, and nothing else.
 Item {
-    component Page: LobbyDialog {
+    component ManualPage: LobbyDialog {
         id: page
 
         property alias lesson: loader.sourceComponent
@@ -40,7 +40,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Page {
+    ManualPage {
         title: "认识装备"
         visible: true
         lesson: Figure {
@@ -53,8 +53,8 @@ Item {
             ]
         }
     }
-    Page { title: "加入对战"; lesson: JoiningSteps {} }
-    Page {
+    ManualPage { title: "加入对战"; lesson: JoiningSteps {} }
+    ManualPage {
         title: "对战界面"
         lesson: Figure {
             path: "Pics/Guide/display.png"
@@ -68,9 +68,9 @@ Item {
             ]
         }
     }
-    Page { title: "上场、命中与拾取"; lesson: BasicLessons {} }
-    Page { title: "场上的物品"; lesson: ItemCatalogue {} }
-    Page { title: "玩法：荒野竞技与团队竞技"; lesson: Row { spacing: Theme.gap; SurvivalLesson {} TeamLesson {} } }
-    Page { title: "玩法：埋包竞技与占点竞技"; lesson: Row { spacing: Theme.gap; BombLesson {} CaptureLesson {} } }
-    Page { title: "玩法：速战速决与自由对战"; lesson: Row { spacing: Theme.gap; QuickLesson {} FreeLesson {} } }
+    ManualPage { title: "上场、命中与拾取"; lesson: BasicLessons {} }
+    ManualPage { title: "场上的物品"; lesson: ItemCatalogue {} }
+    ManualPage { title: "玩法：荒野竞技与团队竞技"; lesson: Row { spacing: Theme.gap; SurvivalLesson {} TeamLesson {} } }
+    ManualPage { title: "玩法：埋包竞技与占点竞技"; lesson: Row { spacing: Theme.gap; BombLesson {} CaptureLesson {} } }
+    ManualPage { title: "玩法：速战速决与自由对战"; lesson: Row { spacing: Theme.gap; QuickLesson {} FreeLesson {} } }
 }

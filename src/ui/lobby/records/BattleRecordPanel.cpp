@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "battle/PlayerManager.h"
+#include "framework/MessageLines.h"
 #include "net/web/GameWebService.h"
 #include "platform/core/Text.h"
 
@@ -24,7 +25,7 @@ std::string LocalTimeText(const std::string& stamp) {
 
 void BattleInfoCell::SetData(const Json& data) const {
     const auto show = [this](const char* path, const char* caption, const std::string& value) {
-        Find<Label>(path).SetText(caption + Utils::getColorText(value, TextColor::Yellow));
+        Find<Label>(path).SetText(caption + InYellow(value));
     };
     const bool won = Utils::GetJsonInt(data, "result") != 0;
     Object().Set("won", won);

@@ -14,6 +14,11 @@ public class Player extends android.app.Activity {
         answer("DownloadGameCallback", url + "|" + name + "|" + name.codePointCount(0, name.length()));
     }
 
+    public void AuthorizeWechat() {
+        String account = "{\"openid\":\"oX9\",\"unionid\":\"uY\",\"nickname\":\"n\",\"icon\":\"\"}";
+        new Thread(() -> sendMessage("AndroidBridge", "OnAuthorizeWechat", account)).start();
+    }
+
     public void InstallApk() {
         throw new IllegalStateException("no package");
     }
