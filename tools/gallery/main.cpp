@@ -5,10 +5,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include "gallery/Gallery.h"
 #include "platform/core/QuitOnSignal.h"
 #include "platform/core/Text.h"
+#include "platform/scene/Stage.h"
 
 using namespace skirmish;
 
@@ -35,18 +37,24 @@ int Locate(const std::string& name, QSize size, const std::string& path) {
 }
 
 /// False when the screen cannot be reached or a template complains.
-bool Save(const std::string& name, QSize size, const QDir& folder) {
-    Harness app(size);
+bool Save(const std::string& name, const std::vector<QSize>& sizes, const QDir& folder) {
+    Harness app(sizes.front());
     std::vector<std::string> faults;
     try {
         app.Launch();
         Gallery::All().at(name)(app);
-        faults = app.log.Lines("qrc:/assets/");
     } catch (const std::exception& failure) {
         faults = app.log.Lines("fail");
         faults.emplace_back(failure.what());
     }
-    if (!app.Screenshot().save(folder.filePath(ToQt(name + ".png")))) faults.emplace_back("cannot save the picture");
+    for (const QSize size : sizes) {
+        Stage::Instance().Window().resize(size);
+        app.WaitUntil([&] { return Stage::Instance().Window().contentItem()->size() == size; });
+        const auto suffix = sizes.size() > 1 ? fmt::format(".{}x{}", size.width(), size.height()) : "";
+        if (!app.Screenshot().save(folder.filePath(ToQt(name + suffix + ".png"))))
+            faults.emplace_back("cannot save the picture");
+    }
+    std::ranges::move(app.log.Lines("qrc:/assets/"), std::back_inserter(faults));
     for (const auto& fault : faults) fmt::print(stderr, "{}: {}\n", name, fault);
     return faults.empty();
 }
@@ -62,22 +70,25 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addOptions({{"save", "Save a picture of each screen whose name begins with a given name.", "DIR"},
                        {"where", "Print where that control of the screen lies.", "PATH"},
-                       {"size", "The window size.", "WxH", "1280x720"}});
+                       {"size", "The window size. Repeat it to save several.", "WxH", "1280x720"}});
     parser.addPositionalArgument("name", "The screen.");
     parser.process(application);
     const QStringList names = parser.positionalArguments();
-    const QSize size(parser.value("size").section('x', 0, 0).toInt(), parser.value("size").section('x', 1).toInt());
+    std::vector<QSize> sizes;
+    for (const QString& size : parser.values("size"))
+        sizes.emplace_back(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
 
     if (parser.isSet("save")) {
         QDir().mkpath(parser.value("save"));
         bool sound = true;
         for (const auto& [name, screen] : Gallery::All()) {
             const auto begins = [&](const QString& prefix) { return ToQt(name).startsWith(prefix); };
-            if (names.isEmpty() || std::ranges::any_of(names, begins)) sound &= Save(name, size, parser.value("save"));
+            if (names.isEmpty() || std::ranges::any_of(names, begins)) sound &= Save(name, sizes, parser.value("save"));
         }
         return sound ? 0 : 1;
     }
     if (const auto name = names.value(0).toStdString(); Gallery::All().contains(name)) {
+        const QSize size = sizes.front();
         return parser.isSet("where") ? Locate(name, size, parser.value("where").toStdString()) : Open(name, size);
     }
     for (const auto& [name, screen] : Gallery::All()) fmt::print("{}\n", name);

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// A caption, a glyph or both. A screen has at most one primary button.
+// A caption, a glyph or both. The primary button is the one that leads on.
 T.Button {
     id: control
 
@@ -9,7 +9,9 @@ T.Button {
     property bool primary: false
     property bool danger: false
     property int size: Theme.textBody
-    readonly property color ink: primary || checked ? Theme.accentText : danger ? Theme.danger : Theme.text
+    // Dark letters on dimmed amber could not be read.
+    readonly property bool filled: (primary || checked) && enabled
+    readonly property color ink: filled ? Theme.accentText : danger ? Theme.danger : Theme.text
 
     implicitWidth: text ? Math.max(2 * Theme.touch, caption.implicitWidth + 64) : implicitHeight
     implicitHeight: Theme.touch
@@ -17,12 +19,11 @@ T.Button {
     focusPolicy: Qt.TabFocus
 
     background: Panel {
-        readonly property color base: control.primary || control.checked ? Theme.accent
-                                    : control.flat ? "transparent" : Theme.raised
+        readonly property color base: control.filled ? Theme.accent : control.flat ? "transparent" : Theme.raised
 
-        color: !control.down ? base : control.primary || control.checked ? Qt.darker(base, 1.3) : Theme.line
+        color: !control.down ? base : control.filled ? Qt.darker(base, 1.3) : Theme.line
         border.color: control.visualFocus ? Theme.text : control.danger ? Theme.danger
-                    : control.flat || control.primary || control.checked ? color : Theme.line
+                    : control.flat || control.filled ? color : Theme.line
     }
 
     contentItem: Item {
@@ -45,7 +46,7 @@ T.Button {
                 text: control.text
                 color: control.ink
                 size: control.size
-                font.bold: control.primary || control.checked
+                font.bold: control.filled
             }
         }
     }

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Dims and blocks all that lies under it, and takes the keyboard from it. Put the dialog's Panel inside.
+// Dims and blocks all that lies under it, and takes the keyboard from it.
 Rectangle {
     anchors.fill: parent
     color: Theme.dim

@@ -4,5 +4,5 @@ import QtQuick
 Scroller {
     id: view
 
-    Item { objectName: "Content"; width: view.width }
+    Item { objectName: "Content"; width: view.rowWidth }
 }

@@ -6,7 +6,9 @@ Scroller {
 
     default property alias rows: column.data
     property alias spacing: column.spacing
-    property alias emptyText: empty.text
+    property string emptyText
+    // While the rows are being fetched, it does not claim that there are none.
+    property bool loading: false
 
     contentHeight: column.height
 
@@ -15,16 +17,15 @@ Scroller {
             id: column
 
             objectName: "Content"
-            width: view.width
+            width: view.rowWidth
             spacing: 16
         },
         Label {
-            id: empty
-
             width: view.width
             height: view.height
             visible: column.children.length === 0
             horizontalAlignment: Text.AlignHCenter
+            text: view.loading ? "正在加载…" : view.emptyText
             color: Theme.muted
         }
     ]

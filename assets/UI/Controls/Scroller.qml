@@ -5,6 +5,10 @@ import QtQuick.Templates as T
 Flickable {
     id: view
 
+    property bool showsIndicator: true
+    // Rows keep clear of the indicator.
+    readonly property real rowWidth: showsIndicator && contentHeight > height ? width - 16 : width
+
     clip: true
     contentWidth: width
     flickableDirection: Flickable.VerticalFlick
@@ -12,7 +16,7 @@ Flickable {
 
     T.ScrollIndicator.vertical: T.ScrollIndicator {
         implicitWidth: 8
-        visible: size < 1
+        visible: view.showsIndicator && size < 1
         contentItem: Rectangle { radius: 4; color: Theme.muted; opacity: 0.6 }
     }
 }

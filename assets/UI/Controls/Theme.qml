@@ -24,6 +24,7 @@ QtObject {
     readonly property string fontFamily: "Noto Sans CJK SC"
     readonly property int textSmall: 30
     readonly property int textBody: 36
+    readonly property int textHeading: 42  // of a row or a part of a screen
     readonly property int textTitle: 48
     readonly property int textDisplay: 96
 

@@ -64,6 +64,7 @@ TEST_F(HudStatusTest, TheClockCountsDownWarnsOnceAtHalfTimeAndStops) {
     const auto warnings = [&] { return std::ranges::count(sound->played, "timeup1"); };
     const int half = PlayerManager::Instance().curRoomInfo->GetDuration() / 2;
     Tell(UIEvents::OnGameLeftTime, 3726);
+    EXPECT_EQ(TextOf("GameTime"), "01:02:06");
     Advance(3.1);
     EXPECT_EQ(TextOf("GameTime"), "01:02:05");
 

@@ -2,7 +2,7 @@ import QtQuick
 import UI.Controls
 
 // One of each control, for the gallery and the tests of the control set.
-Item {
+Page {
     Header {
         title: "控件"
         backName: "Back"

@@ -1,8 +1,7 @@
 import QtQuick
 import UI.Controls
 
-Backdrop {
-    Blocker {}
+Page {
     Picture {
         anchors { centerIn: parent; verticalCenterOffset: -80 }
         width: 280

@@ -1,12 +1,15 @@
 import QtQuick
+import QtQuick.Layouts
 import UI.Controls
 
+// It looks like a FormDialog, but its card and its content are found side by side.
 Modal {
     component Place: Item {
         property alias primary: button.primary
 
-        width: 280
-        height: Theme.touchFight  // a tip can open in the middle of a fight
+        implicitWidth: 1
+        implicitHeight: Theme.touchFight  // a tip can open in the middle of a fight
+        Layout.fillWidth: true
 
         Button { id: button; objectName: "Button"; anchors.fill: parent }
     }
@@ -17,24 +20,10 @@ Modal {
         objectName: "BgRoot"
         anchors.centerIn: parent
         width: 1000
-        height: content.height + 170
+        height: bar.height + content.height + Theme.margin
 
-        Item {
-            objectName: "BgParent"
-            width: parent.width
-            height: 120
-
-            Label {
-                objectName: "WinTitle"
-                anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
-                horizontalAlignment: Text.AlignHCenter
-                size: Theme.textTitle
-                font.bold: true
-            }
-            Rectangle { y: parent.height - 2; width: parent.width; height: 2; color: Theme.line }
-        }
+        TitleBar { id: bar; objectName: "BgParent"; titleName: "WinTitle" }
     }
-
     Column {
         id: content
 
@@ -44,15 +33,15 @@ Modal {
         MarkupLabel {
             objectName: "NoticeInfo"
             width: parent.width
-            topPadding: 64
-            bottomPadding: 64
-            horizontalAlignment: Text.AlignHCenter
+            topPadding: Theme.margin
+            bottomPadding: Theme.margin
             wrapMode: Text.Wrap
             maximumLineCount: 9
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+        RowLayout {
+            width: parent.width
             spacing: Theme.gap
+            layoutDirection: Qt.RightToLeft
 
             Place { id: first; objectName: "ButtonOne"; primary: true }
             Place { objectName: "ButtonTwo"; primary: !first.visible }

@@ -92,10 +92,18 @@ Item {
             title: "附近物品 · 点击拾取"
             visible: false
         }
-        MsgListPanel { id: log; objectName: "MsgListPanel"; anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge } }
+        MsgListPanel {
+            id: log
+
+            objectName: "MsgListPanel"
+            anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge }
+            opacity: team.visible ? 0 : 1  // or half a line would show below the team list
+        }
         TeammateStatePanel {
+            id: team
+
             objectName: "TeammateStatePanel"
-            anchors { right: menu.right; top: menu.top; topMargin: Theme.touchFight + hud.gap; bottom: log.bottom }
+            anchors { right: menu.right; top: menu.top; topMargin: Theme.touchFight + hud.gap; bottom: worn.top; bottomMargin: hud.gap }
             visible: false
         }
 

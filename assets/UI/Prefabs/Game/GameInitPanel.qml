@@ -2,10 +2,8 @@ import QtQuick
 import UI.Controls
 
 Item {
-    Item {
-        anchors { left: header.left; right: header.right; top: parent.top; bottom: parent.bottom; topMargin: 144; bottomMargin: Theme.margin }
-
-        TeamPicker { objectName: "GroupListPanel"; titles: ["红队", "蓝队"]; columns: 2 }
+    PageBody {
+        TeamPicker { objectName: "GroupListPanel"; titles: ["红队", "蓝队"]; columns: 2; layoutDirection: Qt.RightToLeft }  // as in the match
         TeamPicker { objectName: "GroupListPanel1"; titles: ["参战玩家"]; columns: 1 }
         TeamPicker { objectName: "GroupListPanel4"; titles: ["第一队", "第二队", "第三队", "第四队"]; columns: 2 }
         TeamPicker { objectName: "GroupListPanel6"; titles: ["第一队", "第二队", "第三队", "第四队", "第五队", "第六队"]; columns: 3 }

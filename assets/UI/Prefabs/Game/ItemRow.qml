@@ -17,10 +17,10 @@ Button {
     contentItem: Item {
         Picture { objectName: "Icon"; x: 10; y: 10; width: 80; height: 80 }
         Column {
-            anchors { left: parent.left; leftMargin: 104; right: parent.right; rightMargin: 56 }
+            anchors { left: parent.left; leftMargin: 104; right: parent.right; rightMargin: 48 }
             anchors.verticalCenter: parent.verticalCenter
 
-            Label { objectName: "Name"; width: parent.width; height: 46; color: row.ink; size: 34; font.bold: true }
+            Label { objectName: "Name"; width: parent.width; height: 46; color: row.ink; font.bold: true }
             Row {
                 spacing: 12
 

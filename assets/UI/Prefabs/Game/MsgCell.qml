@@ -9,7 +9,7 @@ Item {
     Plate {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: line.contentWidth + 36
-        height: line.lineCount > 1 ? 96 : 72
+        height: line.lineCount > 2 ? 100 : line.lineCount > 1 ? 92 : 72
 
         MarkupLabel {
             id: line
@@ -17,10 +17,11 @@ Item {
             objectName: "Content"
             x: 18
             width: 444
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
             size: Theme.textSmall
             wrapMode: Text.Wrap
-            lineHeight: 0.72
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 31
             maximumLineCount: 3
         }
     }

@@ -10,6 +10,7 @@ Item {
         objectName: "Scroller"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Math.min(parent.height, contentHeight)
+        showsIndicator: false
         interactive: contentHeight > height
     }
 }

@@ -48,7 +48,6 @@ Plate {
         anchors { left: parent.left; leftMargin: 146; right: state.left; rightMargin: 12 }
         y: 8
         height: 46
-        size: 34
         font.bold: true
     }
     Note {

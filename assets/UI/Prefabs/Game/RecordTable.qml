@@ -7,6 +7,6 @@ Item {
 
     objectName: "Scroll View"
 
-    RecordRow { id: head }
-    ScrollList { objectName: "Viewport"; anchors { fill: parent; topMargin: head.height } spacing: 6 }
+    RecordRow { id: head; width: list.rowWidth }
+    ScrollList { id: list; objectName: "Viewport"; anchors { fill: parent; topMargin: head.height } spacing: 6 }
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import UI.Controls
 import "../Gear"
 
-GearPage {
+Page {
     Header {
         id: bar
 

@@ -4,7 +4,7 @@ import UI.Controls
 // One value for each team.
 Sheet {
     width: 680
-    height: 282
+    height: 278
 
     component Score: Rectangle {
         property alias team: name.text

@@ -4,12 +4,11 @@ import UI.Controls
 // A result sheet: a title and its close button above "ResultPanel", which takes the children.
 Panel {
     default property alias content: body.data
-    property alias title: heading.text
+    property alias title: bar.title
 
     data: [
         Blocker {},
-        Label { id: heading; x: Theme.gap; y: 8; height: Theme.touch; size: 42; font.bold: true },
-        Button { objectName: "EndBtn"; anchors { right: parent.right; top: parent.top; margins: 8 } glyph: "close"; flat: true },
-        Item { id: body; objectName: "ResultPanel"; anchors { fill: parent; margins: Theme.gap; topMargin: 104 } }
+        TitleBar { id: bar; height: 100; inset: Theme.gap; closeName: "EndBtn" },
+        Item { id: body; objectName: "ResultPanel"; anchors { fill: parent; margins: Theme.gap; topMargin: bar.height + 12 } }
     ]
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import UI.Controls
 
-// It drops down from its button, so that the middle of the map stays in view.
+// It drops down from its button, so that the middle of the map and the bullets stay in view.
 Panel {
     width: 608
     border.color: Theme.muted

@@ -8,7 +8,7 @@ Plate {
 
     Label {
         objectName: "Time"
-        width: 150
+        width: 170
         height: parent.height
         horizontalAlignment: Text.AlignHCenter
         size: 68
@@ -17,7 +17,7 @@ Plate {
     }
     Item {
         objectName: "MsgMiddle"
-        anchors { fill: parent; leftMargin: 150; rightMargin: Theme.gap }
+        anchors { fill: parent; leftMargin: 170; rightMargin: Theme.gap }
 
         MarkupLabel { objectName: "Text"; anchors.fill: parent; font.bold: true }
     }

@@ -1,6 +1,7 @@
 import QtQuick
+import UI.Controls
 
-GearPage {
+Page {
     objectName: "ChangeDevicePanel"
 
     SearchBluetoothPanel { inMatch: true }

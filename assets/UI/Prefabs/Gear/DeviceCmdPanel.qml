@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import UI.Controls
 
-GearPage {
+Page {
     // One line of a sub-page. Its children are its buttons.
     component Line: RowLayout {
         property alias title: heading.text
@@ -32,6 +32,7 @@ GearPage {
         placeholderText: "等待设备上报"
 
         background: Panel {
+            color: Theme.backdrop
             border.color: field.activeFocus ? Theme.accent : Theme.line
 
             Label {

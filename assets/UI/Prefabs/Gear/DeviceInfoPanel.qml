@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import UI.Controls
 
-GearPage {
+Page {
     objectName: "DeviceInfoPanel"
 
     Header {

@@ -25,7 +25,7 @@ Panel {
             width: parent.width
             height: 68
 
-            Label { objectName: "Value"; anchors.fill: parent; size: 42; font.bold: true }
+            Label { objectName: "Value"; anchors.fill: parent; size: Theme.textHeading; font.bold: true }
         }
         Item {
             objectName: "Rules"
@@ -40,7 +40,7 @@ Panel {
         id: actions
 
         objectName: "Right"
-        anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
         spacing: Theme.gap
 
         Button { objectName: "EditBtn"; text: "编辑"; glyph: "edit" }

@@ -1,21 +1,18 @@
 import QtQuick
-import QtQuick.Layouts
 import UI.Controls
 
 Item {
     Rectangle {
         objectName: "MapEditTopMenu"
         width: parent.width
-        height: 136
+        height: Theme.touch + 2 * Theme.gap
         color: Theme.glass
 
         Blocker {}
-        RowLayout {
-            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
-            spacing: Theme.gap
+        Header {
+            backName: "ExitBtn"
+            titleName: "Title"
 
-            Button { objectName: "ExitBtn"; text: "退出"; glyph: "back" }
-            Label { objectName: "Title"; Layout.fillWidth: true; size: Theme.textTitle; font.bold: true }
             Button { objectName: "OptionBtn"; text: "地图属性"; glyph: "edit" }
         }
     }

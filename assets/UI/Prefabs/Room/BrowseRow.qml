@@ -24,8 +24,6 @@ Panel {
             objectName: "EnterBtn"
             anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
             width: 240
-            height: 112
-            primary: true
         }
     ]
 }

@@ -19,7 +19,7 @@ RowLayout {
         objectName: "Value"
         Layout.fillWidth: true
         color: detail.ink
-        size: detail.isTitle ? 42 : Theme.textSmall
+        size: detail.isTitle ? Theme.textHeading : Theme.textSmall
         font.bold: detail.isTitle
         maximumLineCount: 1
     }

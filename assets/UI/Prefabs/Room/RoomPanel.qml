@@ -2,12 +2,11 @@ import QtQuick
 import UI.Controls
 
 Item {
-    Header { id: header; objectName: "RoomMenuPanel"; title: "选择房间"; backName: "Back" }
+    Header { objectName: "RoomMenuPanel"; title: "选择房间"; backName: "Back" }
     SearchPanel { hint: "输入房间编号"; inputMethodHints: Qt.ImhDigitsOnly }
 
-    Item {
+    PageBody {
         objectName: "RoomListPanel"
-        anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.gap }
 
         Row {
             id: tabs
@@ -20,21 +19,12 @@ Item {
                 model: ["全部", "荒野竞技", "团队竞技", "埋包竞技", "占点竞技", "速战速决", "自由对战"]
 
                 Button {
-                    id: tab
-
                     objectName: "type" + index
                     width: (tabs.width - 6 * tabs.spacing) / 7
                     text: modelData
+                    primary: frame.visible
 
-                    Panel {
-                        objectName: "frame"
-                        anchors.fill: parent
-                        z: 1
-                        color: Theme.backdrop
-                        border { color: Theme.accent; width: 4 }
-
-                        Label { anchors.centerIn: parent; text: tab.text; color: Theme.accent; font.bold: true }
-                    }
+                    Item { id: frame; objectName: "frame" }
                 }
             }
         }

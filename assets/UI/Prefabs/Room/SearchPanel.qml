@@ -8,7 +8,7 @@ Row {
 
     objectName: "SearchPanel"
     anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: Theme.gap }
-    spacing: 16
+    spacing: Theme.gap
 
     InputField { id: field; objectName: "InputField"; width: 520; glyph: "search" }
     Button { objectName: "SearchBtn"; text: "搜索" }

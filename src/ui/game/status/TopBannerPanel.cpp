@@ -71,6 +71,11 @@ void TopBannerPanel::OnBattleInfo(int team1, int team2) {
     Find<Label>("right/Kill").SetText(fmt::format("击杀:{}", team2));
 }
 
+void TopBannerPanel::OnGameLeftTime(int seconds) {
+    curDuration = std::max(seconds, 0);
+    DrawTime();
+}
+
 void TopBannerPanel::OnCircleNotify(const Json& notice) {
     const int minutes = Utils::GetJsonInt(notice, "left", 2);
     ShowCircleTime(std::clamp(minutes, 0, std::numeric_limits<int>::max() / 60) * 60);

@@ -18,7 +18,7 @@ private:
 
     /// Each value counts that team's losses.
     void OnBattleInfo(int team1, int team2);
-    void OnGameLeftTime(int seconds) { curDuration = seconds; }
+    void OnGameLeftTime(int seconds);
     void OnCircleNotify(const Json& notice);
     void OnCircleTime(bool moving, int seconds);
     void ShowCircleTime(int seconds);

@@ -7,7 +7,9 @@ namespace skirmish {
 void GameGroupPanel::OnShowGroup() {
     constexpr double kLookSeconds = 5;
     parentPanel.ToggleTeammateStatePanel();
-    After(kLookSeconds, [this] { parentPanel.CloseTeammateStatePanel(); });
+    After(kLookSeconds, [this] { DelayCloseTeammatePanel(); });
 }
+
+void GameGroupPanel::DelayCloseTeammatePanel() const { parentPanel.CloseTeammateStatePanel(); }
 
 }  // namespace skirmish

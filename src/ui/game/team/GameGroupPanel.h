@@ -14,6 +14,7 @@ public:
 private:
     void OnCreate() override { Find<Button>("GroupBtn").OnClick(this, &GameGroupPanel::OnShowGroup); }
     void OnShowGroup();
+    void DelayCloseTeammatePanel() const;
 
     GamePanel& parentPanel;
 };

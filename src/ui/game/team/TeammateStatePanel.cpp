@@ -17,8 +17,8 @@ void MemberStateCell::SetData(const Json& record) const {
 void TeammateStatePanel::OnCreate() {
     rows = RowList(Find("ResultPanel/Scroll View/Viewport/Content"), "UI/Prefabs/Game/MemberStateCell.prefab");
     Find("TabBar").SetActive(IsTwoTeamGame());
-    Find<Button>("TabBar/Tab1").OnClick(this, [this] { AddCells(1); });
-    Find<Button>("TabBar/Tab2").OnClick(this, [this] { AddCells(2); });
+    Find<Button>("TabBar/Tab1").OnClick(this, &TeammateStatePanel::OnTab1);
+    Find<Button>("TabBar/Tab2").OnClick(this, &TeammateStatePanel::OnTab2);
 }
 
 void TeammateStatePanel::OnShow() {

@@ -17,6 +17,8 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override { rows.Clear(); }
+    void OnTab1() const { AddCells(1); }
+    void OnTab2() const { AddCells(2); }
     void OnRecordInfo(const Json& reply);
     /// Replaces the rows with that team's.
     void AddCells(int groupIndex) const;

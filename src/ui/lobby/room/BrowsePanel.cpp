@@ -9,7 +9,8 @@ namespace skirmish {
 
 void BrowsePanel::OnCreate() {
     list = Find(layout.listName);
-    rows = RowList(list.Find("Viewport/Content"), layout.rowTemplate);
+    viewport = list.Find("Viewport");
+    rows = RowList(viewport.Find("Content"), layout.rowTemplate);
     searchInput = Find<InputField>("SearchPanel/InputField");
     searchInput.OnSubmit(this, &BrowsePanel::OnSearch);
     Find<Button>("SearchPanel/SearchBtn").OnClick(this, &BrowsePanel::OnSearch);
@@ -39,6 +40,7 @@ Task<Json> BrowsePanel::Fetch(Task<Json> request) {
     ClearRows();
     const int asked = generation;
     UIManager::Instance().ShowLoading(20, "");
+    viewport.Set("loading", true);
     Json records;
     try {
         records = co_await request;
@@ -46,13 +48,16 @@ Task<Json> BrowsePanel::Fetch(Task<Json> request) {
         Logger::LogError(failure);
     }
     UIManager::Instance().HideLoading();
-    co_return asked == generation&& records.is_array() ? records : Json();
+    if (asked != generation) co_return Json();
+    viewport.Set("loading", false);
+    co_return records.is_array() ? records : Json();
 }
 
 void BrowsePanel::ClearRows() {
     ++generation;
     rows.Clear();
-    list.Find("Viewport").Set("contentY", 0);
+    viewport.Set("contentY", 0);
+    viewport.Set("loading", false);
 }
 
 void ShowRandomLandscape(const Picture& icon) {

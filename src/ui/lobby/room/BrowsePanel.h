@@ -54,6 +54,7 @@ private:
 
     Layout layout;
     SceneObject list;
+    SceneObject viewport;
     int generation = 0;
 };
 
