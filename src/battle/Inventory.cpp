@@ -48,6 +48,15 @@ void TellGear(ITEM_TYPE changed) {
     gear.SetClipBulletNum();
 }
 
+/// Either event removes its own line, whichever site it names.
+void UnlinkBombSites() {
+    const auto sites = C4Point::All();
+    if (sites.empty()) return;
+    for (const char* event : {UIEvents::OnC4PointLink, UIEvents::OnC4PointLink1}) {
+        EventManager::Instance().Fire(event, Group::UI, sites.front(), C4Point::kUnlink);
+    }
+}
+
 /// Others may still be calling it, so it ends now and is freed with the frame.
 void Discard(std::shared_ptr<GameItemBase> item) {
     item->Expire();
@@ -99,11 +108,7 @@ void Inventory::OnBagRemoveItem(const Json& push) {
     const auto item = FindItem(Utils::ToText(push.at("id")));
     if (!item) return;
     // While the bomb is still in the bag: the guide lines heed only its carrier.
-    if (const auto sites = item->info->type == ITEM_TYPE::C4 ? C4Point::All() : std::vector<C4Point*>();
-        !sites.empty()) {
-        Fire(UIEvents::OnC4PointLink, Group::UI, sites.front(), C4Point::kUnlink);
-        Fire(UIEvents::OnC4PointLink1, Group::UI, sites.front(), C4Point::kUnlink);
-    }
+    if (item->info->type == ITEM_TYPE::C4) UnlinkBombSites();
     std::erase(items, item);
     Discard(item);
     Fire(NetEvents::OnBagRemove, Group::UI, item->info);
@@ -166,6 +171,7 @@ bool Inventory::CanEquipOpItem(const MapItemBase& item) const {
 }
 
 void Inventory::ClearItemList() {
+    for (const MapItemBase* item : opItems.All()) RemoveFromAllDetect(item->id);
     opItems.Clear();
     viewItems.Clear();
     detectMines.clear();

@@ -114,7 +114,7 @@ void PlayerComponent::LeaveGame() {
     // Or the last game's state would decide about hits and the gun's lock until the next game names one.
     state = ROLE_STATE::NONE;
     ChangeIcon();
-    isOnStartPoint = isInC4Point = isInRealiveCard = false;
+    isOnStartPoint = isInRealiveCard = false;
     onTouchStartPoint = nullptr;
     curC4Point = nullptr;
     curReAliveCardMapItem = nullptr;

@@ -55,7 +55,6 @@ public:
     Weak<StartPoint> onTouchStartPoint;
     bool isInRealiveCard = false;
     Weak<RealiveCardMapItem> curReAliveCardMapItem;
-    bool isInC4Point = false;
     Weak<C4Point> curC4Point;
     /// Where the start-point guide line leads.
     Weak<StartPoint> startPoint;
@@ -97,6 +96,7 @@ public:
     /// The end of the countdown on a start point.
     void OnLiveClick1() const;
     bool isInRightStartPoint() const;
+    bool isInC4Point() const { return static_cast<bool>(curC4Point); }
 
     bool isDead() const { return state == ROLE_STATE::DEAD; }
     /// Dead, or waiting for a rescue.

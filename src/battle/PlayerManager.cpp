@@ -30,6 +30,12 @@ PlayerComponent& Spawn(const Json& record, bool isLocal) {
     }
 }
 
+PlayerComponent& SpawnPlayer(const Json& record) {
+    auto& avatar = Spawn(record, false);
+    avatar.networkTransform = &avatar.Object().AddComponent<NetworkTransform>();
+    return avatar;
+}
+
 template <class Predicate>
 PlayerComponent* First(const std::vector<PlayerComponent*>& players, Predicate matches) {
     const auto found = std::ranges::find_if(players, [&](const PlayerComponent* player) { return matches(*player); });
@@ -93,9 +99,7 @@ void PlayerManager::AddPlayer(const Json& record) {
         return known->SetData(record);
     }
     Logger::Log("spawn new player: " + JsonText(record));
-    auto& avatar = Spawn(record, false);
-    avatar.networkTransform = &avatar.Object().AddComponent<NetworkTransform>();
-    AddPlayerComponent(avatar);
+    AddPlayerComponent(SpawnPlayer(record));
 }
 
 void PlayerManager::AddPlayerComponent(PlayerComponent& avatar) {

@@ -132,6 +132,8 @@ public:
 private:
     void AddPlayerComponent(PlayerComponent& avatar);
     PlayerComponent* GetKnownPlayer(const std::string& id) const;
+    void PlayersEnterGameScene();
+    void PlayersLeaveGameScene();
     void SendJoin(const char* route, void (PlayerManager::*onReply)(const Json&));
     void OnJoinCallback(const Json& reply);
     void OnJoinCallback2(const Json& reply);

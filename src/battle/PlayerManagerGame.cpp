@@ -12,6 +12,7 @@
 #include "gear/BluetoothManager.h"
 #include "map/GameMapManager.h"
 #include "map/gps/GPSManager.h"
+#include "map/gps/GPSTransform.h"
 #include "net/NetEvents.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
@@ -41,7 +42,7 @@ void AnnounceScores(const Json& record) {
     auto& bus = EventManager::Instance();
     bus.Fire(NetEvents::OnKillInfo, Group::Net, Member(record, "battle"));
     const Json info = Member(record, "info");
-    bus.Fire("OnBattleInfo", Group::UI, Utils::GetJsonInt(info, "1"), Utils::GetJsonInt(info, "2"));
+    bus.Fire(NetEvents::OnBattleInfo, Group::UI, Utils::GetJsonInt(info, "1"), Utils::GetJsonInt(info, "2"));
 }
 
 }  // namespace
@@ -49,6 +50,10 @@ void AnnounceScores(const Json& record) {
 void PlayerManager::LoadAssets() {
     killNum = 0;
     beKillNum = 0;
+    PlayersEnterGameScene();
+}
+
+void PlayerManager::PlayersEnterGameScene() {
     BluetoothManager::Instance().OnGpsData.Add(this, &PlayerManager::OnGps);
     GPSManager::Instance().OnGpsData.Add(this, &PlayerManager::OnGps);
     if (localPlayerComponent) localPlayerComponent->EnterGame();
@@ -56,6 +61,10 @@ void PlayerManager::LoadAssets() {
 
 void PlayerManager::UnloadAssets() {
     isInGameScene = false;
+    PlayersLeaveGameScene();
+}
+
+void PlayerManager::PlayersLeaveGameScene() {
     BluetoothManager::Instance().OnGpsData.Remove(this);
     GPSManager::Instance().OnGpsData.Remove(this);
     // The other avatars leave too: the world outlasts the scene, and they would show behind the lobby.
@@ -77,11 +86,11 @@ void PlayerManager::SendJoin(const char* route, void (PlayerManager::*onReply)(c
     const Json body = {{"roomId", curRoomId},
                        {"userId", localPlayerComponent->userId},
                        {"data", {{"position", {{"x", x}, {"y", y}, {"z", 0}}}}}};
-    NetManager::Instance().Send(route, body, Bind(this, [this, onReply](const Json& reply) {
-                                    // A player who has left meanwhile is no longer ready, and must not have the gear
-                                    // armed.
-                                    if (isInGameScene && IsJoinAccepted(reply)) (this->*onReply)(reply);
-                                }));
+    const auto onAnswer = [this, onReply](const Json& reply) {
+        // A player who has left meanwhile must not have the gear armed.
+        if (isInGameScene && IsJoinAccepted(reply)) (this->*onReply)(reply);
+    };
+    NetManager::Instance().Send(route, body, Bind(this, onAnswer));
 }
 
 void PlayerManager::OnJoinCallback(const Json& reply) {
@@ -114,6 +123,8 @@ void PlayerManager::EnterRunningGame(const Json& data) {
 
 void PlayerManager::HandlePlayerReady() {
     localPlayerComponent->PlaceAt({});
+    // The request has told the server a made-up position, which a player at rest would never correct.
+    localPlayerComponent->gpsTransform->ForgetReport();
     Logger::Log("user back to zero");
     localPlayerComponent->SetActive(true);
     if (const auto camera = localPlayerComponent->Object().TryFind("Camera")) {

@@ -27,7 +27,7 @@ void AckList::OnEcho(const std::string& cmd) {
     }
 }
 
-void AckList::Remove(const std::string& cmd) {
+void AckList::RemoveAck(const std::string& cmd) {
     std::erase_if(cmdAckQueue, [&](const CmdAck& entry) { return entry.cmd == cmd; });
 }
 

@@ -28,7 +28,7 @@ public:
     /// That keeps the echo of a lock from swallowing the unlock behind it.
     void OnEcho(const std::string& cmd);
 
-    void Remove(const std::string& cmd);
+    void RemoveAck(const std::string& cmd);
     void Clear() { cmdAckQueue.clear(); }
     bool IsEmpty() const { return cmdAckQueue.empty(); }
 

@@ -68,7 +68,11 @@ void BluetoothManager::StartScan() {
 
 void BluetoothManager::OnScaned(const std::string& address, const std::string& name) {
     Logger::Log("find device: {0},{1}", address, name);
-    if (name == BleCentral::kNoName || devices.contains(address)) return;
+    if (name != BleCentral::kNoName) AddBluetoothObject(address, name);
+}
+
+void BluetoothManager::AddBluetoothObject(const std::string& address, const std::string& name) {
+    if (devices.contains(address)) return;
     Logger::Log("add blue tooth device :" + address);
     const auto device = std::make_shared<BluetoothObject>(address, name);
     devices[address] = device;
@@ -170,11 +174,12 @@ void BluetoothManager::ReconnectCurrent() {
 
 void BluetoothManager::CloseLink(const std::string& address, std::function<void()> done) {
     Unsubscribe(address);
-    Central().Disconnect(address, Bind(this, [this, address, done = std::move(done)] {
+    const auto onClosed = [this, address, done = std::move(done)] {
                              MarkDisconnected(GetBluetoothObject(address));
                              Logger::Log("{0} disconnect success .", address);
                              done();
-                         }));
+                         };
+    Central().Disconnect(address, Bind(this, onClosed));
 }
 
 void BluetoothManager::MarkDisconnected(const Device& device) {

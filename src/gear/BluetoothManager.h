@@ -101,6 +101,7 @@ private:
     void ErrorAction(const std::string& text);
     void StartScan();
     void OnScaned(const std::string& address, const std::string& name);
+    void AddBluetoothObject(const std::string& address, const std::string& name);
     void OnConnectAction(const std::string& address);
     void OnCharacteristicAction(const std::string& address, const std::string& service,
                                 const std::string& characteristic);
@@ -116,6 +117,8 @@ private:
     void CancelConfirm();
     void ChangeDevice();
 
+    void QueryParams() { SendContent(BleConst::CmdParams); }
+    void PrepareData(Frame frames);
     void ParseData(Frame frame);
     void ParseGpsData(Frame frame);
     void OnAckResponse(const std::string& cmd);

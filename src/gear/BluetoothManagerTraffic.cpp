@@ -26,8 +26,6 @@ bool HasCode(GearFrame::View frame) {
     return false;
 }
 
-void PostWarning(const char* text) { PostLogLine(MsgTextType::Warning, std::string(text)); }
-
 }  // namespace
 
 std::string BluetoothManager::EncodeCmd(const std::string& cmdType, const std::string& content) {
@@ -61,13 +59,13 @@ void BluetoothManager::AddAckResponse(const std::string& cmd, const std::string&
     if (!BleConst::IsAcknowledged(cmd)) return Logger::LogError("未添加的相应命令 {0},{1}", cmd, content);
     // It could never be sent, and so would hold up every command behind it.
     if (EncodeCmd(cmd, content).empty()) return;
-    if (cmd == BleConst::LokcGun) PostWarning(content == "01" ? "解枪" : "锁枪");
-    if (cmd == BleConst::LightMode) PostWarning(content == "08" ? "不亮" : "常亮");
+    if (cmd == BleConst::LokcGun) PostLogLine(MsgTextType::Warning, content == "01" ? "解枪" : "锁枪");
+    if (cmd == BleConst::LightMode) PostLogLine(MsgTextType::Warning, content == "08" ? "不亮" : "常亮");
     acks.Add(cmd, content);
 }
 
 void BluetoothManager::BeginParamsCheck() {
-    paramsCheck.Repeat(0, kParamsCheckPeriod, [this] { SendContent(BleConst::CmdParams); });
+    paramsCheck.Repeat(0, kParamsCheckPeriod, [this] { QueryParams(); });
 }
 
 void BluetoothManager::OnDataReceive(const std::string& address, std::span<const std::uint8_t> bytes) {
@@ -81,6 +79,10 @@ void BluetoothManager::OnDataReceive(const std::string& address, std::span<const
     Logger::Log("recv cmd: {0} ,address: {1} , data : {2} ", code, address, TextOf(frames));
 
     if (code == BleConst::GPS) return ParseGpsData(frames);
+    PrepareData(frames);
+}
+
+void BluetoothManager::PrepareData(Frame frames) {
     for (const auto frame : GearFrame::SplitFrames(frames)) Guarded([&] { ParseData(frame); });
 }
 
@@ -99,13 +101,13 @@ void BluetoothManager::ParseData(Frame frame) {
 }
 
 void BluetoothManager::OnAckResponse(const std::string& cmd) {
-    if (cmd == BleConst::LokcGun) PostWarning("解或锁完成");
+    if (cmd == BleConst::LokcGun) PostLogLine(MsgTextType::Warning, "解或锁完成");
     acks.OnEcho(cmd);
 }
 
 void BluetoothManager::OnResetAck() {
     isHareWareReset = true;
-    acks.Remove(BleConst::Reset);
+    acks.RemoveAck(BleConst::Reset);
     Logger::Log("system reset 复位");
     PlayerManager::Instance().gear.HandleOnReset();
 }

@@ -8,8 +8,15 @@
 
 namespace skirmish {
 namespace {
+
 constexpr double kLifeTime = 1.5 - 1e-5;  // less the rounding of summed frame times
+
+/// Empty for a text too short to have one.
+std::string_view CodeOf(std::string_view hexFrame) {
+    return hexFrame.substr(std::min(hexFrame.size(), 2 * GearFrame::kCodeOffset), 2);
 }
+
+}  // namespace
 
 void WriteQueue::Add(const std::string& address, const std::string& content) {
     if (content.empty() || !GearFrame::FromHex(content)) {
@@ -28,12 +35,20 @@ void WriteQueue::KeepOnly(const std::string& address) {
 void WriteQueue::Pump(float dt) {
     if (curCmd) {
         curLife += dt;
-        if (curLife >= kLifeTime) cmdQueue.push_back(*std::exchange(curCmd, std::nullopt));
+        if (curLife >= kLifeTime) Requeue(*std::exchange(curCmd, std::nullopt));
     } else if (cmdQueue.empty()) {
         pump.Stop();
     } else {
         Write();
     }
+}
+
+void WriteQueue::Requeue(BleCmd cmd) {
+    // Behind the unlock that came after it, a lock would have the last word.
+    const bool isOutdated = std::ranges::any_of(cmdQueue, [&](const BleCmd& newer) {
+        return newer.address == cmd.address && CodeOf(newer.content) == CodeOf(cmd.content) && newer.content != cmd.content;
+    });
+    if (!isOutdated) cmdQueue.push_back(std::move(cmd));
 }
 
 void WriteQueue::Write() {

@@ -9,7 +9,8 @@
 namespace skirmish {
 
 /// The frames on their way to the gear. One write is in flight at a time, and at most one starts in a frame.
-/// A write that is not confirmed within 1.5 s goes to the back of the queue, however often.
+/// A write that is not confirmed within 1.5 s goes to the back of the queue, however often, unless a newer
+/// setting of the same code waits there.
 class WriteQueue : public Owner {
 public:
     /// `content` is a whole frame as hex text; anything else is logged and refused.
@@ -27,6 +28,7 @@ private:
     };
 
     void Pump(float dt);
+    void Requeue(BleCmd cmd);
     void Write();
     void WriteCallback();
 

@@ -9,7 +9,6 @@
 #include "framework/Logger.h"
 #include "framework/MessageLines.h"
 #include "framework/Utils.h"
-#include "framework/ui/UIEvents.h"
 #include "map/DownloadManager.h"
 #include "map/MapGround.h"
 #include "map/elements/MapElement.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr auto kCirclePath = "Prefabs/GameItems/gamecircle.prefab";
 constexpr qreal kVisibleAreaFactor = 50;  // times the ground's extent
-constexpr int kAnnouncedSpawn = 1;
 
 /// Null without a local avatar.
 Inventory* LocalInventory() {

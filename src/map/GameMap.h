@@ -38,12 +38,15 @@ inline constexpr auto OnNameChange = "OnNameChange";  // text
 /// the server puts on the map, with the registries by which items are found and removed.
 class GameMap : public ObjectBase {
 public:
+    /// The spawn type of an item that is announced by itself. A mass spawn is announced once, by whoever reports it.
+    static constexpr int kAnnouncedSpawn = 1;
+
     void Init(GameMapInfo info);
     Task<> LoadAssets();
     /// Destroys the map's objects and ends its subscriptions.
     void UnloadAssets();
 
-    /// Builds and registers the object for a server record. Spawn type 1 announces it. A failure is logged.
+    /// Builds and registers the object for a server record. A failure is logged.
     void AddMapItem(const Json& item, int spawnType);
     MapItemBase* GetMapItem(const std::string& itemId) const;
     MapItemBase* GetAirDropItem(const std::string& itemId) const;

@@ -3,8 +3,7 @@
 #include "battle/PlayerComponent.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
-#include "platform/core/JsonNumber.h"
-#include "platform/core/Text.h"
+#include "net/PositionJson.h"
 
 namespace skirmish {
 namespace {
@@ -18,8 +17,6 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
     const float distance = Distance(from, to);
     return distance <= step ? to : Lerp(from, to, step / distance);
 }
-
-Json TwoDecimals(float value) { return JsonNumber(ParseNumber<float>(fmt::format("{:.2f}", value)).value()); }
 
 }  // namespace
 
@@ -82,7 +79,7 @@ void PositionSync::Report() {
 
 void PositionSync::SendToServer(Vec2 position) const {
     NetManager::Instance().Send(
-        Routes::move, {{"id", owner->id}, {"x", TwoDecimals(position.x)}, {"y", TwoDecimals(position.y)}, {"z", 0}});
+        Routes::move, MoveJson(owner->id, position));
 }
 
 }  // namespace skirmish

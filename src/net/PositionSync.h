@@ -14,6 +14,8 @@ class PositionSync : public BehaviorBase {
 public:
     /// Forgets the glide, so that a position set from outside holds. For a join or a rejoin.
     void ClearPoints() { stretch.reset(); }
+    /// The next report goes out even if the avatar stands where it last reported.
+    void ForgetReport() { lastPosition.reset(); }
 
 protected:
     void OnCreate() override;

@@ -106,6 +106,20 @@ TEST_F(SendTest, AnUnconfirmedWriteGoesToTheBackOfTheQueue) {
     EXPECT_THAT(gear.written, ElementsAre(kLock, kStart, kLock));
 }
 
+TEST_F(SendTest, ALockCaughtByALinkLossDoesNotUndoTheUnlockAfterTheReconnect) {
+    central->confirmsWrites = false;
+    Link().SendCmd("2b", "00");
+    Advance(0.1);
+    central->Drop(gear.address);
+    central->confirmsWrites = true;
+    AnswerTip();
+    Advance(0.1);
+    Link().AddAckResponse("2b", "01");
+    Advance(5);
+    EXPECT_FALSE(Link().HasPendingAcks());
+    EXPECT_FALSE(gear.state.locked);
+}
+
 TEST_F(SendTest, WritesForLostGearDoNotDelayTheNewGear) {
     central->Add(otherGear);
     Link().SendContent(kLock);

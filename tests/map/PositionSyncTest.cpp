@@ -91,6 +91,15 @@ TEST_F(PositionSyncTest, MovesGoOutFiveTimesASecondAndASlowDriftAddsUp) {
     }
 }
 
+TEST_F(PositionSyncTest, AfterARejoinAPlayerWhoHasNotMovedStillCorrectsTheRandomPosition) {
+    venue.game.Override(Routes::reJoinGame, {{"code", 1}});
+    PlayerManager::Instance().LocalPlayerReady2();
+    Settle();
+    Advance(1);
+    ASSERT_EQ(Moves().size(), 1U);
+    EXPECT_EQ(Moves()[0].at("x"), 0);
+}
+
 TEST_F(PositionSyncTest, AFixFiveMetresFromTheLastReportRecentresTheCamera) {
     const SceneObject camera = Me().Find("Camera");
     camera.SetPosition({100, 0});

@@ -17,6 +17,8 @@ constexpr double kSetUpTime = 3;
 constexpr float kClipWait = 1;
 constexpr double kResetCheckPeriod = 0.1;
 constexpr int kResetChecks = 50;
+void DelayCheck() { BluetoothManager::Instance().BeginParamsCheck(); }
+
 }  // namespace
 
 GearControl::GearControl() {
@@ -51,7 +53,7 @@ void GearControl::SetUp(bool locked, bool lit) {
     SetGameStart();
     locked ? LockGun() : UnLockGun();
     lit ? LightOn() : LightOff();
-    delayCheck.Once(kSetUpTime, [] { BluetoothManager::Instance().BeginParamsCheck(); });
+    delayCheck.Once(kSetUpTime, DelayCheck);
 }
 
 void GearControl::CancelSetUp() {

@@ -21,6 +21,17 @@ constexpr float kTouchDistance = 0.3F + PlayerComponent::kBodyRadius;
 
 std::string Decimal(float value) { return fmt::format("{:.3f}", value); }
 
+void ShotNotify(Vec2 start, Vec2 dir) {
+    const Json body = {{"x1", Decimal(start.x)}, {"y1", Decimal(start.y)}, {"z1", Decimal(0)},
+                       {"x2", Decimal(dir.x)},   {"y2", Decimal(dir.y)},   {"z2", Decimal(0)}};
+    NetManager::Instance().Send(Routes::shot, body);
+}
+
+void Hit(const PlayerComponent& target) {
+    const auto& shooterId = PlayerManager::Instance().localPlayerComponent->userId;
+    NetManager::Instance().Send(Routes::shot, {{"pos", 2}, {"fid", shooterId}, {"sid", target.userId}});
+}
+
 }  // namespace
 
 void Bullet::OnCreate() {
@@ -35,13 +46,7 @@ void Bullet::Fire(Vec2 start, Vec2 dir, bool local) {
     Object().SetPosition(start);
     Object().SetRotation(qRadiansToDegrees(std::atan2(dir.y, dir.x)));
     SetActive(true);
-    if (!isLocal) return;
-    NetManager::Instance().Send(Routes::shot, {{"x1", Decimal(start.x)},
-                                               {"y1", Decimal(start.y)},
-                                               {"z1", Decimal(0)},
-                                               {"x2", Decimal(dir.x)},
-                                               {"y2", Decimal(dir.y)},
-                                               {"z2", Decimal(0)}});
+    if (isLocal) ShotNotify(start, dir);
 }
 
 void Bullet::Fly(float dt) {
@@ -50,9 +55,7 @@ void Bullet::Fly(float dt) {
     flown = reach;
     Object().SetPosition(startPos + moveDir * flown);
     if (target || flown >= kMaxDistance) SetActive(false);
-    if (!target || !isLocal) return;
-    const auto& shooterId = PlayerManager::Instance().localPlayerComponent->userId;
-    NetManager::Instance().Send(Routes::shot, {{"pos", 2}, {"fid", shooterId}, {"sid", target->userId}});
+    if (target && isLocal) Hit(*target);
 }
 
 /// Tests the whole stretch from `flown` to `reach`: in one frame a bullet covers more than an avatar's width.

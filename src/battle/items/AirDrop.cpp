@@ -13,7 +13,6 @@ namespace {
 constexpr float kWaitSeconds = 3;
 constexpr float kFlightSeconds = 5;
 constexpr float kNoticeDelay = 1;
-constexpr int kAnnouncedSpawn = 1;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void AirPlaneMapItem::Drop() {
     Finish();
     const auto& plane = InfoAs<AirPlaneGameItemInfo>();
     auto& maps = GameMapManager::Instance();
-    for (const Json& record : plane.cargoData) maps.AddGameMapItem(record, kAnnouncedSpawn);
+    for (const Json& record : plane.cargoData) maps.AddGameMapItem(record, GameMap::kAnnouncedSpawn);
     if (auto* point = dynamic_cast<AirDropMapItem*>(maps.GetAirDropItem(plane.targetId))) point->Finish();
     After(kNoticeDelay, [] { Utils::SendTopNotice("空投已到位"); });
 }

@@ -18,7 +18,7 @@ constexpr auto kLeftTheSite = "操作中请勿出圈";
 
 bool IsInSite() {
     const auto& player = PlayerManager::Instance().localPlayerComponent;
-    return player && player->isInC4Point;
+    return player && player->isInC4Point();
 }
 
 class C4GameItem : public GameItemBase {

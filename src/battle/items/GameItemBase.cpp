@@ -1,5 +1,7 @@
 #include "battle/items/GameItemBase.h"
 
+#include "net/PositionJson.h"
+
 namespace skirmish {
 
 void GameItemBase::UseProgressDone() {
@@ -7,9 +9,7 @@ void GameItemBase::UseProgressDone() {
 }
 
 Json GameItemBase::PlaceRequest(const std::string& id, Vec2 position) {
-    const auto hundredths = [](double metres) { return std::nearbyint(metres * 100) / 100; };
-    const Json place = {{"x", hundredths(position.x)}, {"y", hundredths(position.y)}, {"z", 0}};
-    return {{"id", id}, {"params", {{"position", place}}}};
+    return {{"id", id}, {"params", {{"position", PositionJson(position)}}}};
 }
 
 }  // namespace skirmish

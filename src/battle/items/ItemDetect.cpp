@@ -25,7 +25,8 @@ void ItemViewDetect::OnStay(PlayerComponent& player) {
 }
 
 void ItemViewDetect::OnExit(PlayerComponent& player) {
-    if (StaysShown() || !player.inventory->CanViewItem(itemBase)) return;
+    // Listed or not: a rejoin empties the list while the item shows.
+    if (StaysShown()) return;
     itemBase.Show(false);
     player.inventory->RemoveViewItem(itemBase);
 }

@@ -85,6 +85,11 @@ int DrawOrder(MapWay way) {
     return way == MapWay::Aircraft ? MapOrder::aircraft : MapOrder::item;
 }
 
+void SetItemPostion(const Json& record, const SceneObject& object) {
+    const Json& position = record.at("position");
+    object.SetPosition({Utils::ToFloat(position.at("x")), Utils::ToFloat(position.at("y"))});
+}
+
 MapItemBase& SetUpItem(const ItemKind& kind, const SceneObject& object, const Json& record) {
     const auto info = kind.createInfo();
     if (record.contains("ownerId")) info->ownerId = Utils::GetJsonString(record, "ownerId");
@@ -117,8 +122,7 @@ BuiltMapObject BuildMapObject(const Json& record, const SceneObject& mapRoot) {
     const ItemKind& kind = kKinds.at(type);
     const SceneObject object = Utils::LoadAsset2(TemplatePath(type, record), mapRoot);
     try {
-        const Json& position = record.at("position");
-        object.SetPosition({Utils::ToFloat(position.at("x")), Utils::ToFloat(position.at("y"))});
+        SetItemPostion(record, object);
         object.SetOrder(DrawOrder(kind.way));
         if (kind.way != MapWay::Point) return {kind.way, &SetUpItem(kind, object, record)};
         SetUpPoint(kind, object, record);

@@ -24,6 +24,19 @@ public:
     }
 };
 
+/// An armed mine is within reach only once it shows. Otherwise the pick list would give it away.
+class MineItemOpDetect : public ItemOpDetect {
+public:
+    explicit MineItemOpDetect(MineMapItem& item) : ItemOpDetect(item), mine(item) {}
+
+private:
+    void OnStay(PlayerComponent& player) override {
+        if (!mine.IsUsed() || mine.flag.IsShown()) ItemOpDetect::OnStay(player);
+    }
+
+    const MineMapItem& mine;
+};
+
 class MineItemTriggerDetect : public ItemDetect {
 public:
     explicit MineItemTriggerDetect(MapItemBase& item) : ItemDetect(item, ItemRange::trigger) {}
@@ -55,6 +68,7 @@ void MineMapItem::OnCreate() {
     flag = Find("flag");
 }
 
+void MineMapItem::SetOpDetect() { AddDetect<MineItemOpDetect>(this); }
 void MineMapItem::SetTriggerDetect() { AddDetect<MineItemTriggerDetect>(this); }
 
 void MineMapItem::Show(bool isShow) {

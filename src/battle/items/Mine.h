@@ -30,6 +30,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SetOpDetect() override;
     void SetTriggerDetect() override;
 };
 

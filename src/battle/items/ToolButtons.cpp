@@ -52,7 +52,7 @@ void C4PointButton::OnCreate() {
 
 void C4PointButton::OnDown(PlayerComponent& player) {
     if (player.state != ROLE_STATE::ALIVE) return Utils::SendTopNotice("当前状态无法埋包");
-    if (!player.isInC4Point) return Utils::SendTopNotice("当前位置无法使用");
+    if (!player.isInC4Point()) return Utils::SendTopNotice("当前位置无法使用");
     GameItemBase* bomb = player.inventory->GetItem(ITEM_TYPE::C4);
     if (!bomb) return PostLogLine(MsgTextType::Notice, "你没有C4");
     HoldProgress::Start(*bomb, bomb->InfoAs<C4GameItemInfo>().useTime, "埋包中");
@@ -60,12 +60,12 @@ void C4PointButton::OnDown(PlayerComponent& player) {
 
 void C4PointButton::OnUp(PlayerComponent& player) {
     // Outside a site the bomb's range check stops the bar, and says why.
-    if (player.isInC4Point && player.inventory->hasC4()) HoldProgress::StopBagItem();
+    if (player.isInC4Point() && player.inventory->hasC4()) HoldProgress::StopBagItem();
 }
 
 void ClearC4Button::OnDown(PlayerComponent& player) {
     if (player.state != ROLE_STATE::ALIVE) return Utils::SendTopNotice("当前状态无法拆包");
-    if (!player.isInC4Point) return Utils::SendTopNotice("进入埋包点才能拆包");
+    if (!player.isInC4Point()) return Utils::SendTopNotice("进入埋包点才能拆包");
     const auto bombs = FindOnMap<C4MapItem>();
     if (bombs.empty()) return Logger::LogError("没有找到c4!!!");
     const auto planted = std::ranges::find_if(bombs, &C4MapItem::IsUsed);

@@ -33,12 +33,10 @@ void C4Point::OnEnter(PlayerComponent& player) {
 
 void C4Point::OnStay(PlayerComponent& player) {
     player.curC4Point = this;
-    player.isInC4Point = true;
 }
 
 void C4Point::OnExit(PlayerComponent& player) {
     player.curC4Point = nullptr;
-    player.isInC4Point = false;
 }
 
 }  // namespace skirmish

@@ -1,10 +1,11 @@
 #include "battle/worn/PlayerProtection.h"
 
 #include "framework/Utils.h"
+#include "net/NetEvents.h"
 
 namespace skirmish {
 
-void PlayerProtection::OnCreate() { Subscribe("OnEquipState", Group::UI, &PlayerProtection::OnEquipState); }
+void PlayerProtection::OnCreate() { Subscribe(NetEvents::OnEquipState, Group::UI, &PlayerProtection::OnEquipState); }
 
 void PlayerProtection::SetData(const Json& record) {
     PlayerItemBase::SetData(record);

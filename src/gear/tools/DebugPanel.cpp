@@ -7,8 +7,7 @@
 #include "gear/DeviceSimulateManager.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
-#include "platform/core/JsonNumber.h"
-#include "platform/core/Text.h"
+#include "net/PositionJson.h"
 
 namespace skirmish {
 namespace {
@@ -47,17 +46,14 @@ void Simulate(const char* route, const Json& details = Json::object()) {
     NetManager::Instance().Send(route, body, [](const Json&) {});
 }
 
-Json TwoDecimals(float value) { return JsonNumber(ParseNumber<float>(fmt::format("{:.2f}", value)).value()); }
-
 /// Ten metres west of the avatar.
 Json SpawnPlace(const PlayerComponent& avatar) {
-    const Vec2 place = avatar.GetPosition() - Vec2{10, 0};
-    return {{"x", TwoDecimals(place.x)}, {"y", TwoDecimals(place.y)}, {"z", 0}};
+    return PositionJson(avatar.GetPosition() - Vec2{10, 0});
 }
 
-void MoveTo(const PlayerComponent& avatar, const Json& x, const Json& y) {
-    avatar.Object().SetPosition({x.get<float>(), y.get<float>()});
-    Notify(Routes::move, {{"id", avatar.id}, {"x", x}, {"y", y}, {"z", 0}});
+void MoveTo(const PlayerComponent& avatar, Vec2 place) {
+    avatar.Object().SetPosition(place);
+    Notify(Routes::move, MoveJson(avatar.id, place));
 }
 
 /// A hit on the local player, as the gear would report it.
@@ -113,9 +109,9 @@ void DebugPanel::AddShotButtons() {
 }
 
 void DebugPanel::AddMoveButtons() {
-    AddAvatarButton("backzero", [](PlayerComponent& avatar) { MoveTo(avatar, 0, 0); });
+    AddAvatarButton("backzero", [](PlayerComponent& avatar) { MoveTo(avatar, {0, 0}); });
     // Just beyond the range of a shot from the origin.
-    AddAvatarButton("moveto2", [](PlayerComponent& avatar) { MoveTo(avatar, TwoDecimals(0), TwoDecimals(31)); });
+    AddAvatarButton("moveto2", [](PlayerComponent& avatar) { MoveTo(avatar, {0, 31}); });
     AddAvatarButton("move1", &PlayerComponent::SimulateMove1);
     AddAvatarButton("move10", &PlayerComponent::SimulateMove10);
 

@@ -12,11 +12,6 @@ constexpr auto kCameraName = "EditorCamera";
 constexpr float kPlainSize = 75;
 constexpr float kMaxSize = 250;
 
-SceneObject MapRoot() {
-    const auto& map = GameMapManager::Instance().curMap;
-    return map ? map->mapRoot : SceneObject();
-}
-
 /// Shows the whole picture between the two bars.
 void Frame(Camera& camera, const MapGround& ground) {
     if (!ground.HasPicture()) return camera.SetOrthographicSize(kPlainSize);
@@ -32,11 +27,12 @@ void Frame(Camera& camera, const MapGround& ground) {
 
 Task<> MapEditScene::LoadAssets() {
     co_await CanvasScene::LoadAssets();
-    co_await GameMapManager::Instance().LoadMap();
+    auto& maps = GameMapManager::Instance();
+    co_await maps.LoadMap();
 
-    auto& zoom = SceneObject::Create(kCameraName, MapRoot()).AddComponent<CameraZoom>();
+    auto& zoom = SceneObject::Create(kCameraName, maps.MapRoot()).AddComponent<CameraZoom>();
     zoom.orthographicMaxSize = kMaxSize;
-    Frame(zoom.GetCamera(), *GameMapManager::Instance().curMap->ground.GetComponent<MapGround>());
+    Frame(zoom.GetCamera(), *maps.curMap->ground.GetComponent<MapGround>());
 }
 
 Task<> MapEditScene::OnExit() {
@@ -44,6 +40,6 @@ Task<> MapEditScene::OnExit() {
     GameMapManager::Instance().UnloadAssets();
 }
 
-void MapEditScene::RecenterCamera() { MapRoot().TryFind(kCameraName).SetPosition({}); }
+void MapEditScene::RecenterCamera() { GameMapManager::Instance().MapRoot().TryFind(kCameraName).SetPosition({}); }
 
 }  // namespace skirmish

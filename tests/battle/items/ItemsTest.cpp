@@ -2,7 +2,10 @@
 
 #include "FieldTest.h"
 #include "battle/items/SupplyEffects.h"
+#include "battle/worn/PlayerArmor.h"
+#include "battle/worn/PlayerClip.h"
 #include "battle/worn/PlayerHelmet.h"
+#include "gear/BluetoothManager.h"
 #include "net/NetEvents.h"
 
 namespace skirmish {
@@ -77,6 +80,23 @@ TEST_F(ItemsTest, APieceAsGoodAsTheWornOneIsEquippedAndAWeakerOneIsPicked) {
     EXPECT_FALSE(Item(weaker) || IsShown("ItemListPanel"));
 }
 
+TEST_F(ItemsTest, ANewPieceIsToldToTheGearButWearAndTheServersCountAreNot) {
+    Play(GAME_TYPE::TuanDui);
+    const auto writtenAfter = [&](const char* push, const Json& body) {
+        AdvanceUntil([] { return !BluetoothManager::Instance().HasPendingAcks(); });
+        gear.written.clear();
+        Push(push, body);
+        Advance(1.3);
+        return gear.Written("29").size() + gear.Written("20").size() + gear.Written("27").size();
+    };
+    EXPECT_EQ(writtenAfter("OnEquipChange", {{"userId", "u1"}, {"data", Make("clip_fast", {})}}), 2U);
+    EXPECT_EQ(writtenAfter("OnEquipState", {{"helmet", {{"endurance", 7}}}, {"armor", {{"endurance", 9}}}}), 0U);
+    EXPECT_EQ(Avatar().playerHelmet->endurance, 7);
+    EXPECT_EQ(Avatar().playerArmor->endurance, 9);
+    Push("OnClipState", {{"clip", {{"bulletNum", 12}}}});
+    EXPECT_EQ(Avatar().playerClip->bulletNum, 12);
+}
+
 TEST_F(ItemsTest, ThePickListFollowsReachAndLosesAnItemThatIsClearedAway) {
     Play(GAME_TYPE::TuanDui);
     const auto bandage = Spawn("bandage", {0, 3});
@@ -87,6 +107,18 @@ TEST_F(ItemsTest, ThePickListFollowsReachAndLosesAnItemThatIsClearedAway) {
     EXPECT_TRUE(IsShown("ItemListPanel"));
     match->field.ClearMines(Me(), Json::array({bandage}));
     Advance(0.1);
+    EXPECT_FALSE(IsShown("ItemListPanel"));
+}
+
+TEST_F(ItemsTest, ARejoinLeavesNothingListedOrShownFromWhereThePlayerStood) {
+    Play(GAME_TYPE::TuanDui);
+    PlacePlayer({0, 20});
+    const auto bandage = Spawn("bandage", {0, 21});
+    ASSERT_TRUE(Sees(bandage) && IsShown("ItemListPanel"));
+    PlayerManager::Instance().LocalPlayerReady2();
+    Advance(0.1);
+    PlacePlayer({});
+    EXPECT_FALSE(Sees(bandage));
     EXPECT_FALSE(IsShown("ItemListPanel"));
 }
 

@@ -3,6 +3,7 @@
 #include "FieldTest.h"
 #include "battle/items/C4.h"
 #include "battle/items/FindOnMap.h"
+#include "battle/points/C4Point.h"
 #include "venue/Grounds.h"
 
 namespace skirmish {
@@ -32,6 +33,19 @@ TEST_F(ToolsTest, OnlyAnotherPlayersArmedMineIsInvisibleAndTriggersAndOnlyOnce) 
     EXPECT_TRUE(!Sees(own) && Sees(own, "flag"));
     EXPECT_FALSE(Sees(mates) || Sees(mates, "flag"));
     EXPECT_EQ(Sent(Routes::triggerItem), Json::array({mates}));
+}
+
+TEST_F(ToolsTest, ThePickListDoesNotGiveAHiddenMineAway) {
+    Play(GAME_TYPE::TuanDui);
+    const auto mine = Armed("mine", {2.8F, 0});
+    const auto bandage = Spawn("bandage", {-2, 0});
+    match->field.ClearMines(Me(), Json::array({bandage}));
+    Advance(0.1);
+    EXPECT_FALSE(IsShown("ItemListPanel"));
+
+    Click("DetectMine");
+    Advance(0.1);
+    EXPECT_TRUE(Avatar().inventory->opItems.Contains(mine));
 }
 
 TEST_F(ToolsTest, ABlastRemovesTheMineAndHurtsWhoeverIsNearButItsOwner) {
@@ -115,6 +129,25 @@ TEST_F(ToolsTest, TheBombIsPlantedByAWholeHoldInsideASite) {
     EXPECT_TRUE(Sees(bomb));
     PlacePlayer({20, 0});
     EXPECT_FALSE(Sees(bomb));
+}
+
+TEST_F(ToolsTest, LinesLeadToBothSitesWhileTheBombIsInTheBag) {
+    Play(GAME_TYPE::MaiBao);
+    for (const auto& [line, site] : {std::pair("c4link1", 0), std::pair("c4link2", 1)}) {
+        EXPECT_NEAR(Find(line).Get("length").toFloat(), venue::Grounds::kBombSites[site].Length(), 0.01);
+    }
+    Push("OnBagRemove", {{"id", Avatar().inventory->GetItem(ITEM_TYPE::C4)->GetId()}});
+    EXPECT_FALSE(TryFind("c4link1") || TryFind("c4link2"));
+}
+
+TEST_F(ToolsTest, ASiteThatIsMovedAwayNoLongerHoldsThePlayer) {
+    Play(GAME_TYPE::MaiBao);
+    PlacePlayer(kSite);
+    ASSERT_TRUE(Avatar().isInC4Point());
+    Json moved = Avatar().curC4Point->data;
+    moved["position"]["x"] = kSite.x + 50;
+    GameMapManager::Instance().AddGameMapItem(moved, 2);
+    EXPECT_FALSE(Avatar().isInC4Point());
 }
 
 TEST_F(ToolsTest, TheBombIsDefusedFromASiteWithinTwentyMetres) {
