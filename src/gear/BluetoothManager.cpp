@@ -175,10 +175,10 @@ void BluetoothManager::ReconnectCurrent() {
 void BluetoothManager::CloseLink(const std::string& address, std::function<void()> done) {
     Unsubscribe(address);
     const auto onClosed = [this, address, done = std::move(done)] {
-                             MarkDisconnected(GetBluetoothObject(address));
-                             Logger::Log("{0} disconnect success .", address);
-                             done();
-                         };
+        MarkDisconnected(GetBluetoothObject(address));
+        Logger::Log("{0} disconnect success .", address);
+        done();
+    };
     Central().Disconnect(address, Bind(this, onClosed));
 }
 

@@ -46,7 +46,8 @@ void WriteQueue::Pump(float dt) {
 void WriteQueue::Requeue(BleCmd cmd) {
     // Behind the unlock that came after it, a lock would have the last word.
     const bool isOutdated = std::ranges::any_of(cmdQueue, [&](const BleCmd& newer) {
-        return newer.address == cmd.address && CodeOf(newer.content) == CodeOf(cmd.content) && newer.content != cmd.content;
+        return newer.address == cmd.address && CodeOf(newer.content) == CodeOf(cmd.content) &&
+               newer.content != cmd.content;
     });
     if (!isOutdated) cmdQueue.push_back(std::move(cmd));
 }

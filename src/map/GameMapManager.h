@@ -25,7 +25,6 @@ public:
     MapItemBase* GetMapItem(const std::string& id) const;
     MapItemBase* GetAirDropItem(const std::string& id) const;
 
-
     std::optional<QRectF> GetVisibleArea() const;
     /// Empty when no map is loaded.
     SceneObject MapRoot() const { return curMap ? curMap->mapRoot : SceneObject(); }

@@ -2,8 +2,8 @@
 
 #include "battle/PlayerComponent.h"
 #include "net/NetManager.h"
-#include "net/Routes.h"
 #include "net/PositionJson.h"
+#include "net/Routes.h"
 
 namespace skirmish {
 namespace {
@@ -78,8 +78,7 @@ void PositionSync::Report() {
 }
 
 void PositionSync::SendToServer(Vec2 position) const {
-    NetManager::Instance().Send(
-        Routes::move, MoveJson(owner->id, position));
+    NetManager::Instance().Send(Routes::move, MoveJson(owner->id, position));
 }
 
 }  // namespace skirmish

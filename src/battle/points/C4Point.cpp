@@ -31,12 +31,8 @@ void C4Point::OnEnter(PlayerComponent& player) {
     OnStay(player);
 }
 
-void C4Point::OnStay(PlayerComponent& player) {
-    player.curC4Point = this;
-}
+void C4Point::OnStay(PlayerComponent& player) { player.curC4Point = this; }
 
-void C4Point::OnExit(PlayerComponent& player) {
-    player.curC4Point = nullptr;
-}
+void C4Point::OnExit(PlayerComponent& player) { player.curC4Point = nullptr; }
 
 }  // namespace skirmish

@@ -6,8 +6,8 @@
 #include "gear/BluetoothManager.h"
 #include "gear/DeviceSimulateManager.h"
 #include "net/NetManager.h"
-#include "net/Routes.h"
 #include "net/PositionJson.h"
+#include "net/Routes.h"
 
 namespace skirmish {
 namespace {
@@ -47,9 +47,7 @@ void Simulate(const char* route, const Json& details = Json::object()) {
 }
 
 /// Ten metres west of the avatar.
-Json SpawnPlace(const PlayerComponent& avatar) {
-    return PositionJson(avatar.GetPosition() - Vec2{10, 0});
-}
+Json SpawnPlace(const PlayerComponent& avatar) { return PositionJson(avatar.GetPosition() - Vec2{10, 0}); }
 
 void MoveTo(const PlayerComponent& avatar, Vec2 place) {
     avatar.Object().SetPosition(place);
