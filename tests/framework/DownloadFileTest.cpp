@@ -123,6 +123,14 @@ TEST_F(DownloadFileTest, JoinsSeveralPartsAndDropsThoseOfAnotherSplit) {
     ExpectComplete(1);
 }
 
+TEST_F(DownloadFileTest, TheSizeCanBeAskedAlone) {
+    std::int64_t size = -1;
+    download.GetFileSizeAsyn([&](std::int64_t answer) { size = answer; });
+    WaitUntil([&] { return !download.IsDownloading(); });
+    EXPECT_EQ(size, 10'000);
+    EXPECT_THAT(requests, ElementsAre("HEAD"));
+}
+
 TEST_F(DownloadFileTest, AnEmptyFileNeedsNoRequest) {
     content.clear();
     head = Reply(200, "Content-Length: 0\r\n", "");

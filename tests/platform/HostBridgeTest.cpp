@@ -5,6 +5,7 @@
 #include "framework/channel/ChannelManager.h"
 #include "platform/core/Devices.h"
 #include "support/AppTest.h"
+#include "framework/scenes/ScreenManager.h"
 
 namespace skirmish {
 namespace {
@@ -36,6 +37,15 @@ TEST_F(HostBridgeTest, CallsAndAnswersCrossARealJavaMachine) {
     ASSERT_NO_FATAL_FAILURE(LoadIntoJavaMachine());
     Launch();
     WaitUntil([&] { return log.Has("Login with msg : screen on"); });
+
+    ScreenManager::Instance().Portrait();
+    WaitUntil([&] { return log.Has("Login with msg : portrait"); });
+
+    auto& phone = Devices::Get<HostActivity>();
+    const auto first = phone.RequestPermission(Permission::Camera);
+    const auto second = phone.RequestPermission(Permission::Camera);
+    EXPECT_FALSE(Await(phone.RequestPermission(Permission::Bluetooth)));
+    EXPECT_TRUE(Await(first) && Await(second));
 
     AndroidSDKHelper::FuncCall("InstallApk");
     EXPECT_TRUE(log.Has("methodName:InstallApk message: java.lang.IllegalStateException: no package"));

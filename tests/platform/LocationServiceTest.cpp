@@ -19,6 +19,11 @@ TEST_F(LocationServiceTest, ItRunsFromTheFirstFixOfARealSource) {
     QtLocationService location(
         [&] { return QGeoPositionInfoSource::createSource("nmea", {{"nmea.source", track.fileName()}}, nullptr); });
     ASSERT_TRUE(location.IsEnabledByUser());
+    host->allows = false;
+    location.Start();
+    EXPECT_EQ(location.CurrentStatus(), Status::Failed);
+
+    host->allows = true;
     location.Start();
     WaitUntil([&] { return location.CurrentStatus() == Status::Running; });
     EXPECT_NEAR(location.LastReading().latitude, 40.001, 1e-9);

@@ -11,6 +11,8 @@ class FakeHostActivity : public HostActivity {
 public:
     bool IsPresent() override { return present; }
     void KeepScreenOn() override { screenKeptOn = true; }
+    void SetOrientation(Orientation) override {}
+    Task<bool> RequestPermission(Permission) override { co_return allows; }
 
     void Call(const std::string& method, const Arguments& arguments, Target) override {
         if (!present) throw std::runtime_error("there is no host");
@@ -20,6 +22,7 @@ public:
     }
 
     bool present = true;
+    bool allows = true;
     bool screenKeptOn = false;
     /// Such as "DownloadGame(http://host/a.apk, a.apk)".
     std::vector<std::string> calls;

@@ -5,7 +5,7 @@
 
 namespace skirmish {
 
-void DownloadFile::DownloadToFile(int partCount, std::string filePath, Progress onDownloading, Done onTrigger) {
+void DownloadFile::Start(int partCount, std::string filePath, Progress onDownloading, Done onTrigger) {
     Close();
     onProgress = std::move(onDownloading);
     onDone = std::move(onTrigger);
@@ -30,7 +30,15 @@ void DownloadFile::DownloadToFile(int partCount, std::string filePath, Progress 
     reports.failed = endWith(OnError);
 
     QObject* const context = worker.emplace().Context();
-    worker->Post([=, url = Url] { new Transfer(context, url, filePath, std::max(partCount, 1), reports); });
+    worker->Post([=, url = Url] { new Transfer(context, url, filePath, partCount, reports); });
+}
+
+void DownloadFile::DownloadToFile(int partCount, std::string filePath, Progress onDownloading, Done onTrigger) {
+    Start(std::max(partCount, 1), std::move(filePath), std::move(onDownloading), std::move(onTrigger));
+}
+
+void DownloadFile::GetFileSizeAsyn(std::function<void(std::int64_t)> onTrigger) {
+    Start(0, {}, [onTrigger = std::move(onTrigger)](std::int64_t, std::int64_t total) { onTrigger(total); }, {});
 }
 
 void DownloadFile::DownloadToMemory(int partCount, Progress onDownloading, Done onTrigger) {

@@ -34,6 +34,8 @@ public:
     /// The target is replaced only by a whole file.
     void DownloadToFile(int partCount, std::string filePath, Progress onDownloading, Done onTrigger);
     void DownloadToMemory(int partCount, Progress onDownloading, Done onTrigger);
+    /// Only asks the size. A failure goes to `OnError`.
+    void GetFileSizeAsyn(std::function<void(std::int64_t size)> onTrigger);
     /// Stops without a report. Part files stay.
     void Close();
     bool IsDownloading() const { return worker.has_value(); }
@@ -46,6 +48,9 @@ public:
     std::function<void(const std::string& reason)> OnError;
 
 private:
+    /// With no parts it ends after the size query, which it reports as progress.
+    void Start(int partCount, std::string filePath, Progress onDownloading, Done onTrigger);
+
     Progress onProgress;
     Done onDone;
     std::optional<Mailbox> mainThread;

@@ -63,7 +63,9 @@ void Transfer::QuerySize() {
             CheckSucceeded(*reply);
             const auto length = ParseNumber<std::int64_t>(reply->rawHeader("Content-Length").toStdString());
             if (!length || *length < 0) throw std::runtime_error("the server gave no content length");
-            StartParts(*length);
+            if (partCount > 0) return StartParts(*length);
+            reports.progress(0, *length);
+            reports.done({});
         });
     });
 }

@@ -16,7 +16,7 @@ public:
         std::function<void(std::string reason)> failed;
     };
 
-    /// With an empty `filePath` the parts are kept in memory.
+    /// With an empty `filePath` the parts are kept in memory. With no parts it only asks the size.
     Transfer(QObject* parent, const std::string& address, const std::string& filePath, int partCount, Reports reports);
     ~Transfer() override { ended = true; }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/scene/PictureProvider.h"
 #include "platform/storage/Bundle.h"
+#include "platform/core/Devices.h"
+#include "platform/devices/host/HostActivity.h"
 
 namespace skirmish {
 namespace {
@@ -57,6 +59,7 @@ Stage& Stage::Instance() {
 void Stage::SetOrientation(Orientation wanted) {
     if (std::exchange(orientation, wanted) == wanted) return;
     // A phone turns its screen; a desktop window turns on its side.
+    Guarded([wanted] { Devices::Get<HostActivity>().SetOrientation(wanted); });
     if (window.visibility() == QWindow::Windowed) window.resize(window.size().transposed());
     FitCanvas();
 }

@@ -6,6 +6,8 @@
 
 #include "platform/devices/bluetooth/BleBytes.h"
 #include "platform/devices/bluetooth/QtBleLink.h"
+#include "platform/core/Devices.h"
+#include "platform/devices/host/HostActivity.h"
 
 namespace skirmish {
 namespace {
@@ -13,18 +15,24 @@ namespace {
 /// Only a connection stops a scan, so one that finds nothing must not drain the battery all day.
 constexpr int kScanMilliseconds = 120'000;
 
-/// The central on Qt Bluetooth. On Android, Qt asks for the permissions when the first scan starts.
+Task<> CheckAdapter(BleCentral::Done ready, BleCentral::Failed failed) {
+    if (!co_await Devices::Get<HostActivity>().RequestPermission(Permission::Bluetooth)) {
+        failed("Bluetooth is not allowed");
+    } else if (QBluetoothLocalDevice::allDevices().isEmpty()) {
+        failed("no Bluetooth adapter");
+    } else if (QBluetoothLocalDevice().hostMode() == QBluetoothLocalDevice::HostPoweredOff) {
+        failed("Bluetooth is turned off");
+    } else {
+        ready();
+    }
+}
+
+/// The central on Qt Bluetooth.
 class QtBleCentral : public QObject, public BleCentral {
 public:
     ~QtBleCentral() override { StopScan(); }
 
-    void Initialize(Done ready, Failed failed) override {
-        if (QBluetoothLocalDevice::allDevices().isEmpty()) return failed("no Bluetooth adapter");
-        if (QBluetoothLocalDevice().hostMode() == QBluetoothLocalDevice::HostPoweredOff) {
-            return failed("Bluetooth is turned off");
-        }
-        ready();
-    }
+    void Initialize(Done ready, Failed failed) override { CheckAdapter(std::move(ready), std::move(failed)); }
 
     void Scan(const std::string& service, ScanEvents events) override {
         StopScan();

@@ -7,6 +7,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Text.h"
 #include "platform/devices/camera/CameraCapture.h"
+#include "platform/core/Devices.h"
+#include "platform/devices/host/HostActivity.h"
 
 namespace skirmish {
 namespace {
@@ -44,8 +46,7 @@ private:
 
 class QtCameraCapture : public CameraCapture {
 public:
-    /// Qt 6.4 asks the user itself when the camera starts, and reports a refusal as a camera error.
-    Task<bool> RequestPermission() override { co_return true; }
+    Task<bool> RequestPermission() override { return Devices::Get<HostActivity>().RequestPermission(Permission::Camera); }
 
     std::vector<std::string> Cameras() const override {
         std::vector<std::string> names;

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "platform/core/Owner.h"
+#include "platform/core/Task.h"
 
 namespace skirmish {
+
+enum class Orientation;
+enum class Permission { Bluetooth, Location, Camera };
 
 /// The Android activity that hosts the app. The app calls its methods by name, and it answers by sending one text to
 /// a named method of a named object. JniHostActivity.cpp says what the host must provide.
@@ -22,7 +26,12 @@ public:
     virtual bool IsPresent() = 0;
     /// Calls a method that takes texts and returns nothing. Throws when there is no host, or when the call fails.
     virtual void Call(const std::string& method, const Arguments& arguments, Target target) = 0;
+
+    // Without a host these two do nothing, and everything is allowed.
     virtual void KeepScreenOn() = 0;
+    virtual void SetOrientation(Orientation orientation) = 0;
+    /// Asks the user, unless it has been granted. False when it is refused.
+    virtual Task<bool> RequestPermission(Permission permission) = 0;
 
     /// Makes `handler` the receiver of that address. Make it with Bind.
     void Listen(const std::string& object, const std::string& method, Handler handler);

@@ -1,9 +1,12 @@
-// The host bridge, in plain JNI. The host loads the app as a native library and provides this class:
+// The host bridge, in plain JNI. The host loads the app as a native library and provides this class, as
+// platform/android does:
 //
 //     package org.skirmish;
 //     public class Player {
 //         public static android.app.Activity currentActivity;
 //         public static void keepScreenOn() { ... }
+//         public static void setOrientation(String landscapeOrPortrait) { ... }
+//         public static void requestPermission(String kind) { ... }  // sends "Permissions", kind, "granted" or "denied"
 //         public static native void sendMessage(String object, String method, String text);
 //     }
 
@@ -13,6 +16,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/devices/host/HostActivity.h"
+#include "platform/scene/Stage.h"
 
 namespace skirmish {
 namespace {
@@ -114,11 +118,30 @@ public:
         if (playerClass) JavaScope().Call(playerClass, nullptr, "keepScreenOn", {});
     }
 
+    void SetOrientation(Orientation orientation) override {
+        const char* name = orientation == Orientation::Portrait ? "portrait" : "landscape";
+        if (playerClass) JavaScope().Call(playerClass, nullptr, "setOrientation", {name});
+    }
+
+    Task<bool> RequestPermission(Permission permission) override {
+        constexpr std::array kKinds = {"bluetooth", "location", "camera"};
+        if (!playerClass) co_return true;
+        const std::string kind = kKinds.at(static_cast<std::size_t>(permission));
+        Listen("Permissions", kind, [this, permission](const std::string& answer) {
+            for (const auto& asker : std::exchange(askers[permission], {})) asker.Resolve(answer == "granted");
+        });
+        // One question serves all who ask while it is open.
+        if (askers[permission].empty()) JavaScope().Call(playerClass, nullptr, "requestPermission", {kind});
+        co_return co_await askers[permission].emplace_back().GetTask();
+    }
+
 private:
     static void SetReceiver(HostActivity* host) {
         const std::lock_guard lock(receiverMutex);
         receiver = host;
     }
+
+    std::map<Permission, std::vector<Completion<bool>>> askers;
 };
 
 void JNICALL SendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring text) {

@@ -1,5 +1,8 @@
 #include "platform/devices/location/QtLocationService.h"
 
+#include "platform/core/Devices.h"
+#include "platform/devices/host/HostActivity.h"
+
 namespace skirmish {
 
 std::unique_ptr<LocationService> LocationService::CreateDefault() {
@@ -18,7 +21,17 @@ void QtLocationService::Start() {
     }
     source->stopUpdates();  // one that has failed may still count itself as started
     status = Status::Initializing;
-    source->startUpdates();
+    StartWhenAllowed();
+}
+
+Task<> QtLocationService::StartWhenAllowed() {
+    const bool allowed = co_await Devices::Get<HostActivity>().RequestPermission(Permission::Location);
+    if (status != Status::Initializing) co_return;  // stopped while the user was deciding
+    if (allowed) {
+        source->startUpdates();
+    } else {
+        status = Status::Failed;
+    }
 }
 
 void QtLocationService::Stop() {

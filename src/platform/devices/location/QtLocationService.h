@@ -4,11 +4,12 @@
 #include <functional>
 
 #include "platform/devices/location/LocationService.h"
+#include "platform/core/Task.h"
 
 namespace skirmish {
 
 /// The location service on Qt Positioning.
-class QtLocationService : public LocationService {
+class QtLocationService : public Owner, public LocationService {
 public:
     /// Gives a new source, or null when the machine has none.
     using SourceFactory = std::function<QGeoPositionInfoSource*()>;
@@ -23,6 +24,7 @@ public:
 
 private:
     bool OpenSource();
+    Task<> StartWhenAllowed();
     void OnPosition(const QGeoPositionInfo& position);
     void OnError(QGeoPositionInfoSource::Error error);
 

@@ -10,6 +10,14 @@ public class Player extends android.app.Activity {
         answer("LoginCallback", "screen on");
     }
 
+    public static void setOrientation(String orientation) {
+        answer("LoginCallback", orientation);
+    }
+
+    public static void requestPermission(String kind) {
+        new Thread(() -> sendMessage("Permissions", kind, kind.equals("camera") ? "granted" : "denied")).start();
+    }
+
     public void DownloadGame(String url, String name) {
         answer("DownloadGameCallback", url + "|" + name + "|" + name.codePointCount(0, name.length()));
     }
