@@ -146,6 +146,20 @@ TEST_F(WebServiceTest, ASocialSignInBringsItsPictureAndKeepsItsNameOutOfTheLog) 
     EXPECT_FALSE(log.Has("oX9"));
 }
 
+TEST_F(WebServiceTest, ASocialLookUpTakesPictureAndNicknameOnlyWhenThereIsAPicture) {
+    venue.web.Serve("head.png", PictureOfSize(1000));
+    auto& player = PlayerManager::Instance();
+    for (const std::string& icon : {std::string(), Consts::webHost + "head.png"}) {
+        Json reply = venue::WebService::Success({{"icon", icon}, {"name", "oX9-openid"}});
+        reply["nickname"] = "Al";
+        venue.web.Override(WebRoutes::QueryWechat, reply);
+        Await(Web().HandleWechatLogin("oX9-openid"));
+        EXPECT_EQ(player.playerName == "Al", !icon.empty());
+        EXPECT_EQ(player.wechatHeadIcon.isNull(), icon.empty());
+    }
+    EXPECT_FALSE(log.Has("oX9"));
+}
+
 TEST_F(WebServiceTest, EveryResultIsAnnouncedAndKnownKindsAreKept) {
     Owner listener;
     std::vector<int> kinds;

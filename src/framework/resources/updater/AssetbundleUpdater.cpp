@@ -222,6 +222,7 @@ void AssetbundleUpdater::OnGameDownloadFailed() {
 }
 
 void AssetbundleUpdater::StartGame() {
+    Logger::clientVerstion = clientAppVersion;
     ChannelManager::Instance().resVersion = clientResVersion;
     UINoticeTip::Instance().DestroySelf();
     After(0.5, [this] { Object().Destroy(); });
