@@ -3,9 +3,9 @@
 #include <QLibrary>
 
 #include "framework/channel/ChannelManager.h"
+#include "framework/scenes/ScreenManager.h"
 #include "platform/core/Devices.h"
 #include "support/AppTest.h"
-#include "framework/scenes/ScreenManager.h"
 
 namespace skirmish {
 namespace {

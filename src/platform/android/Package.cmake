@@ -28,7 +28,7 @@ set_target_properties(skirmish PROPERTIES
   QT_ANDROID_MIN_SDK_VERSION 23
   QT_ANDROID_TARGET_SDK_VERSION 31
   # The templates travel inside bundles, so Qt must be told where to look for the modules they import.
-  QT_QML_ROOT_PATH ${PROJECT_SOURCE_DIR}/assets
+  QT_QML_ROOT_PATH "${PROJECT_SOURCE_DIR}/assets;${CMAKE_CURRENT_LIST_DIR}/imports"
   QT_QML_IMPORT_PATH ${PROJECT_SOURCE_DIR}/assets)
 
 target_link_libraries(skirmish_platform PRIVATE log)

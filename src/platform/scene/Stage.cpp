@@ -2,11 +2,11 @@
 
 #include <QQmlComponent>
 
+#include "platform/core/Devices.h"
 #include "platform/core/Text.h"
+#include "platform/devices/host/HostActivity.h"
 #include "platform/scene/PictureProvider.h"
 #include "platform/storage/Bundle.h"
-#include "platform/core/Devices.h"
-#include "platform/devices/host/HostActivity.h"
 
 namespace skirmish {
 namespace {

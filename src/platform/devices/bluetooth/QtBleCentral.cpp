@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <set>
 
+#include "platform/core/Devices.h"
 #include "platform/devices/bluetooth/BleBytes.h"
 #include "platform/devices/bluetooth/QtBleLink.h"
-#include "platform/core/Devices.h"
 #include "platform/devices/host/HostActivity.h"
 
 namespace skirmish {

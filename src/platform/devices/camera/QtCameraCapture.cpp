@@ -4,10 +4,10 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "platform/core/Devices.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Text.h"
 #include "platform/devices/camera/CameraCapture.h"
-#include "platform/core/Devices.h"
 #include "platform/devices/host/HostActivity.h"
 
 namespace skirmish {
@@ -46,7 +46,9 @@ private:
 
 class QtCameraCapture : public CameraCapture {
 public:
-    Task<bool> RequestPermission() override { return Devices::Get<HostActivity>().RequestPermission(Permission::Camera); }
+    Task<bool> RequestPermission() override {
+        return Devices::Get<HostActivity>().RequestPermission(Permission::Camera);
+    }
 
     std::vector<std::string> Cameras() const override {
         std::vector<std::string> names;

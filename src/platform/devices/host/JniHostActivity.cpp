@@ -6,8 +6,8 @@
 //         public static android.app.Activity currentActivity;
 //         public static void keepScreenOn() { ... }
 //         public static void setOrientation(String landscapeOrPortrait) { ... }
-//         public static void requestPermission(String kind) { ... }  // sends "Permissions", kind, "granted" or "denied"
-//         public static native void sendMessage(String object, String method, String text);
+//         public static void requestPermission(String kind) { ... }  // sends "Permissions", kind, "granted" or
+//         "denied" public static native void sendMessage(String object, String method, String text);
 //     }
 
 #include <jni.h>

@@ -3,8 +3,8 @@
 #include <QGeoPositionInfoSource>
 #include <functional>
 
-#include "platform/devices/location/LocationService.h"
 #include "platform/core/Task.h"
+#include "platform/devices/location/LocationService.h"
 
 namespace skirmish {
 
