@@ -36,6 +36,14 @@ int Locate(const std::string& name, QSize size, const std::string& path) {
     return 0;
 }
 
+/// A portrait screen stays one.
+void Resize(Harness& app, QSize size) {
+    auto& window = Stage::Instance().Window();
+    if (window.height() > window.width()) size.transpose();
+    window.resize(size);
+    app.WaitUntil([&] { return window.contentItem()->size() == size; });
+}
+
 /// False when the screen cannot be reached or a template complains.
 bool Save(const std::string& name, const std::vector<QSize>& sizes, const QDir& folder) {
     Harness app(sizes.front());
@@ -48,8 +56,7 @@ bool Save(const std::string& name, const std::vector<QSize>& sizes, const QDir& 
         faults.emplace_back(failure.what());
     }
     for (const QSize size : sizes) {
-        Stage::Instance().Window().resize(size);
-        app.WaitUntil([&] { return Stage::Instance().Window().contentItem()->size() == size; });
+        Resize(app, size);
         const auto suffix = sizes.size() > 1 ? fmt::format(".{}x{}", size.width(), size.height()) : "";
         if (!app.Screenshot().save(folder.filePath(ToQt(name + suffix + ".png"))))
             faults.emplace_back("cannot save the picture");

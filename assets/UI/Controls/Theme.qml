@@ -11,6 +11,7 @@ QtObject {
     readonly property color line: "#3a4a5c"
     readonly property color glass: "#eb0d1218"  // over the map
     readonly property color dim: "#b8000000"    // under a dialog
+    readonly property color veil: "#59000000"   // during a wait, which can come in a fight
 
     readonly property color text: "#f2f5f8"
     readonly property color muted: "#a9b6c4"

@@ -25,5 +25,5 @@ Item {
         glyph: "close"
         flat: true
     }
-    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.line }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.line; antialiasing: true }
 }

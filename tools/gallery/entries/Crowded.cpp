@@ -1,5 +1,7 @@
 // Screens with long names and more rows than fit.
 
+#include <fmt/format.h>
+
 #include "framework/ui/UINoticeTip.h"
 #include "gallery/Gallery.h"
 
@@ -9,12 +11,25 @@ namespace {
 constexpr int kPlayers = 30;
 constexpr auto kLongPlace = "北京市昌平区十三陵镇松林路十八号国际青少年户外拓展训练基地北门停车场东侧";
 
+void FillAccount(venue::Account& player) {
+    player.nickName = "穿过整片松林也要把旗子插到对面出生点的那一位游骑兵";
+    player.AddBattle(1234567, true, {12345, 6789, 12345678, 9876543}, "2026-05-06T07:08:09Z");
+    Json mail = player.mails.at(0);
+    mail["title"] = mail["sender"] = kLongPlace;
+    for (int line = 0; line < 5; ++line) mail["content"] = fmt::format("{0}\n{0}", mail.value("content", ""));
+    for (int number = 0; number < 30; ++number) {
+        mail["_id"] = std::to_string(number);
+        player.mails.insert(player.mails.begin() + (number == 0 ? 0 : 4), mail);
+    }
+}
+
 void Crowd(Harness& app) {
     auto& records = app.venue.records;
     app.venue.game.options.scriptedPlayers = kPlayers;
     for (int number = 1; number <= kPlayers; number += 2)
         records.ScriptedPlayer(number).nickName = "一个名字非常非常非常非常长的玩家";
-    records.FindById("u1")->nickName = "穿过整片松林也要把旗子插到对面出生点的那一位游骑兵";
+    records.ScriptedPlayer(2).nickName = "<b>x</b>";
+    FillAccount(*records.FindById("u1"));
 
     for (const char* key : {"name", "groupName", "address", "region"}) records.shops[0][key] = kLongPlace;
     while (records.shops.size() < 8) records.shops.push_back(Json(records.shops[1]));
@@ -40,6 +55,10 @@ auto Teams(GAME_TYPE type) {
 }
 
 const Gallery crowded = {
+    {"crowded-totals", FromLobby("HeadIcon")},
+    {"crowded-ranks", FromLobby("rankBtn")},
+    {"crowded-history", FromLobby("BattInfoBtn")},
+    {"crowded-mail", FromLobby("mailBtn", "Scroller/Content/MailCell")},
     {"crowded-venues", FromLobby("AreaBtn")},
     {"crowded-rooms", FromLobby("AreaBtn", "ShopCell/EnterBtn")},
     {"crowded-teams-one", Teams(GAME_TYPE::ZiYou)},

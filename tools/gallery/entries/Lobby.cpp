@@ -42,26 +42,6 @@ auto InScene(const char* name, SceneType type, auto... controls) {
     };
 }
 
-/// With more, longer and larger records than the panel has room for.
-auto Crowded(auto... controls) {
-    return [=](Harness& app) {
-        constexpr auto kLongName = "北郊拓展基地第一突击队最强神枪手兼后勤保障负责人";
-        auto& records = app.venue.records;
-        auto& player = *records.FindById("u1");
-        player.nickName = kLongName;
-        player.AddBattle(1234567, true, {12345, 6789, 12345678, 9876543}, "2026-05-06T07:08:09Z");
-        records.ScriptedPlayer(3).nickName = "<b>x</b>";
-        Json mail = player.mails.at(0);
-        mail["title"] = mail["sender"] = kLongName;
-        for (int line = 0; line < 5; ++line) mail["content"] = fmt::format("{0}\n{0}", mail.value("content", ""));
-        for (int number = 0; number < 30; ++number) {
-            mail["_id"] = std::to_string(number);
-            player.mails.insert(player.mails.begin() + (number == 0 ? 0 : 4), mail);
-        }
-        FromLobby(controls...)(app);
-    };
-}
-
 auto Empty(const char* route, const char* button) {
     return [=](Harness& app) {
         app.venue.web.Override(route, venue::WebService::Success(Json::array()));
@@ -101,11 +81,7 @@ const Gallery lobby = {
     {"app-home", ShowAppHome},
     {"lobby-home", [](Harness& app) { app.SignIn(); }},
     {"lobby-friends", FromLobby("friendBtn")},
-    {"lobby-totals", Crowded("HeadIcon")},
-    {"lobby-ranks", Crowded("rankBtn")},
-    {"lobby-history", Crowded("BattInfoBtn")},
     {"lobby-history-empty", Empty("battle/queryPage2", "BattInfoBtn")},
-    {"lobby-mail", Crowded("mailBtn", "Scroller/Content/MailCell")},
     {"lobby-mail-empty", Empty("userMail/query", "mailBtn")},
     {"manual-1", ManualPage(1)},
     {"manual-2", ManualPage(2)},

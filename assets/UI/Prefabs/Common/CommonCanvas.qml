@@ -50,13 +50,14 @@ Item {
     Modal {
         objectName: "ProgressPanel"
         visible: false
-        color: "transparent"
+        color: Theme.veil
 
         Panel {
             objectName: "ProgressBarBg"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
             width: 960
             height: 160
+            border.color: Theme.accent
 
             Item {
                 objectName: "DescBg"
@@ -74,12 +75,22 @@ Item {
     Modal {
         objectName: "LoadingPanel"
         visible: false
+        color: Theme.veil
 
-        Icon { id: spinner; objectName: "Img"; anchors.centerIn: parent; name: "spinner"; size: 128; color: Theme.accent }
-        Label {
-            objectName: "Desc"
-            anchors { top: spinner.bottom; left: parent.left; right: parent.right; margins: Theme.gap }
-            horizontalAlignment: Text.AlignHCenter
+        Panel {
+            anchors.centerIn: parent
+            width: wait.width + 2 * Theme.margin
+            height: wait.height + 2 * Theme.margin
+
+            Column {
+                id: wait
+
+                anchors.centerIn: parent
+                spacing: Theme.gap
+
+                Icon { objectName: "Img"; anchors.horizontalCenter: parent.horizontalCenter; name: "spinner"; size: 128; color: Theme.accent }
+                Label { objectName: "Desc"; anchors.horizontalCenter: parent.horizontalCenter; visible: text !== "" }
+            }
         }
     }
 

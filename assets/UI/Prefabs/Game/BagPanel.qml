@@ -4,11 +4,11 @@ import UI.Controls
 ItemTray {
     id: bag
 
-    title: "背包"
+    title: "道具包"
     width: 460
     height: listBottom + (operate.visible ? operate.height + 14 : 4)
 
-    Note { anchors.horizontalCenter: parent.horizontalCenter; y: 64; visible: bag.empty; text: "背包是空的"; color: Theme.muted }
+    Note { anchors.horizontalCenter: parent.horizontalCenter; y: 64; visible: bag.empty; text: "道具包是空的"; color: Theme.muted }
     Row {
         id: operate
 

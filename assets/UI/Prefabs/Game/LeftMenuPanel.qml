@@ -21,7 +21,7 @@ Column {
             Note { id: tip; objectName: "tip"; anchors.centerIn: parent; color: Theme.accent }
         }
     }
-    ToolButton { objectName: "Bag"; captionName: "Name"; glyph: "backpack"; caption: "背包" }
+    ToolButton { objectName: "Bag"; captionName: "Name"; glyph: "backpack"; caption: "道具包" }
     ToolButton { objectName: "DetectMine"; glyph: "radar"; caption: "探雷" }
     HoldButton { objectName: "MineTool"; glyph: "spade"; caption: "排雷" }
     HoldButton { objectName: "C4Point"; glyph: "bomb"; caption: "埋包" }

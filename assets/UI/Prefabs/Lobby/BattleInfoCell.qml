@@ -13,7 +13,7 @@ Rectangle {
         MarkupLabel { objectName: "Value"; anchors { fill: parent; rightMargin: 12 } color: Theme.muted }
     }
 
-    width: parent ? parent.width - 16 : 0
+    width: parent ? parent.width : 0
     height: 148
     radius: Theme.radius
     color: Theme.raised

@@ -2,7 +2,7 @@ import QtQuick
 import UI.Controls
 
 Rectangle {
-    width: parent ? parent.width - 16 : 0
+    width: parent ? parent.width : 0
     height: 108
     radius: Theme.radius
     color: Theme.raised

@@ -5,14 +5,14 @@ import UI.Controls
 LobbyDialog {
     id: dialog
 
-    property bool loading: false
-    property string emptyText
+    property alias loading: list.loading
+    property alias emptyText: list.emptyText
     property int headingHeight: 0
 
     Item {
         objectName: "FriendListPanel"
         anchors { fill: parent; topMargin: dialog.headingHeight }
 
-        ScrollList { objectName: "Viewport"; anchors.fill: parent; spacing: 12; emptyText: dialog.loading ? "正在加载…" : dialog.emptyText }
+        ScrollList { id: list; objectName: "Viewport"; anchors.fill: parent; spacing: 12 }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import UI.Controls
 
 Item {
@@ -54,37 +55,21 @@ Item {
         }
     }
 
-    Modal {
+    FormDialog {
         id: consent
 
         objectName: "PrivacyPopPanel"
+        title: "欢迎来到真人对战"
+        cardName: "bg"
+        cardWidth: 1160
         enabled: !privacy.visible
         visible: false
 
-        Panel {
-            objectName: "bg"
-            anchors.centerIn: parent
-            width: 1160
-            height: column.height + 2 * Theme.margin
-
-            Column {
-                id: column
-
-                x: Theme.margin
-                y: x
-                width: parent.width - 2 * x
-                spacing: 32
-
-                Label { text: "欢迎来到真人对战"; size: Theme.textTitle; font.bold: true }
-                ConsentSummary { width: parent.width }
-                Button { objectName: "viewBtn"; width: parent.width; text: "阅读隐私政策与服务条款"; glyph: "shield" }
-                Row {
-                    spacing: Theme.gap
-
-                    Button { objectName: "disagreeBtn"; width: (column.width - Theme.gap) / 2; text: "不同意并退出" }
-                    Button { objectName: "agreeBtn"; width: (column.width - Theme.gap) / 2; text: "同意并继续"; primary: true }
-                }
-            }
+        ConsentSummary { Layout.fillWidth: true }
+        Button { objectName: "viewBtn"; Layout.fillWidth: true; text: "阅读隐私政策与服务条款"; glyph: "shield" }
+        AnswerRow {
+            yes { objectName: "agreeBtn"; text: "同意并继续" }
+            no { objectName: "disagreeBtn"; text: "不同意并退出" }
         }
     }
 

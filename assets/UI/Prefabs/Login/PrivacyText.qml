@@ -2,7 +2,7 @@ import QtQuick
 import UI.Controls
 
 // The privacy policy and the terms, as a page of any shape. Keep it true when the app collects or sends anything new.
-Modal {
+Page {
     component Chapter: Label {
         topPadding: Theme.gap
         size: Theme.textTitle
@@ -13,14 +13,12 @@ Modal {
         property alias title: heading.text
         property alias text: body.text
 
-        width: parent.width - Theme.gap
+        width: parent.width
         spacing: 4
 
         Label { id: heading; font.bold: true }
         Label { id: body; width: parent.width; wrapMode: Text.Wrap; lineHeight: 1.1; color: Theme.muted }
     }
-
-    color: Theme.backdrop
 
     Header { id: header; title: "隐私政策与服务条款"; backName: "privacyBack" }
 

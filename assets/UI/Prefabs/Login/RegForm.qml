@@ -30,10 +30,9 @@ Column {
         Toggle { objectName: "Toggle"; text: "我已阅读并同意服务条款"; size: Theme.textSmall }
         Button { objectName: "View"; anchors.right: parent.right; text: "查看"; size: Theme.textSmall }
     }
-    Row {
-        spacing: Theme.gap
-
-        Button { objectName: "Cancel"; width: (form.width - Theme.gap) / 2; text: "取消" }
-        Button { objectName: "Reg"; width: (form.width - Theme.gap) / 2; text: "注册"; primary: true }
+    AnswerRow {
+        width: form.width
+        yes { objectName: "Reg"; text: "注册" }
+        no.objectName: "Cancel"
     }
 }

@@ -7,7 +7,7 @@ T.Button {
 
     property bool unread: false
 
-    width: parent ? parent.width - 12 : 0
+    width: parent ? parent.width : 0
     height: 148
     focusPolicy: Qt.NoFocus
 

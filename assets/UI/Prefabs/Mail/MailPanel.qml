@@ -1,16 +1,13 @@
 import QtQuick
 import UI.Controls
 
-Modal {
-    color: Theme.backdrop
+Page {
     visible: false
 
-    Backdrop {}
-    Header { id: header; objectName: "MenuPanel"; title: "邮件"; backName: "Back" }
+    Header { objectName: "MenuPanel"; title: "邮件"; backName: "Back" }
 
-    Item {
+    PageBody {
         objectName: "Mail"
-        anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.margin }
 
         Panel {
             id: list

@@ -4,8 +4,6 @@ import "../Guide"
 
 Item {
     Header {
-        id: header
-
         objectName: "PropsMenuPanel"
         title: "道具"
         backName: "Back"
@@ -13,9 +11,7 @@ Item {
         Tab { objectName: "PropsList"; text: "道具图鉴"; glyph: "book"; checked: list.visible }
         Tab { objectName: "PropsCreate"; text: "道具模板"; glyph: "plus"; checked: form.visible }
     }
-    Item {
-        anchors { left: header.left; right: header.right; top: header.bottom; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.margin }
-
+    PageBody {
         ItemCatalogue {
             id: list
 

@@ -21,7 +21,7 @@ void PersonCenterPanel::OnCreate() {
     Find<Button>("Close").OnClick(this, [this] { SetActive(false); });
 }
 
-Task<> PersonCenterPanel::Toggle() {
+Task<> PersonCenterPanel::TogglePersonPanel() {
     if (IsShown()) co_return SetActive(false);
     const Json reply = co_await QueryStatistics();
     if (!WebReply::IsOk(reply)) co_return;
@@ -37,7 +37,7 @@ void PersonCenterPanel::SetData(const Json& data) const {
     }
 }
 
-void ProfilePanel::OnCreate() { Find<Button>("HeadIcon").OnClick(&totals, &PersonCenterPanel::Toggle); }
+void ProfilePanel::OnCreate() { Find<Button>("HeadIcon").OnClick(&totals, &PersonCenterPanel::TogglePersonPanel); }
 
 void ProfilePanel::OnShow() {
     Logger::Log("profile panel enable");

@@ -9,7 +9,7 @@ namespace skirmish {
 class PersonCenterPanel : public BehaviorBase {
 public:
     /// Hides the panel, or asks for the totals and shows them.
-    Task<> Toggle();
+    Task<> TogglePersonPanel();
 
 private:
     void OnCreate() override;
