@@ -113,7 +113,7 @@ TEST_F(RoomListTest, WithoutGearEnteringAsksFirst) {
 
     Click("RoomCell/EnterBtn");
     AnswerTip("直接进入");
-    AdvanceUntil([&] { return Scene() == "gamelobby"; });
+    WaitUntil([&] { return Scene() == "gamelobby"; });
     EXPECT_EQ(PlayerManager::Instance().curRoomId, "r1");
     EXPECT_EQ(PlayerManager::Instance().curMapId, "m1");
 }

@@ -78,7 +78,7 @@ Item {
         color: Theme.veil
 
         Panel {
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -200 }  // clear of the player on the map
             width: wait.width + 2 * Theme.margin
             height: wait.height + 2 * Theme.margin
 
