@@ -16,6 +16,7 @@ Flickable {
 
     T.ScrollIndicator.vertical: T.ScrollIndicator {
         implicitWidth: 8
+        minimumSize: 0.08
         visible: view.showsIndicator && size < 1
         contentItem: Rectangle { radius: 4; color: Theme.muted; opacity: 0.6 }
     }
