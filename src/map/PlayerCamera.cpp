@@ -34,6 +34,7 @@ void CameraZoom::OnShow() {
 }
 
 void CameraZoom::OnHide() {
+    motion.Stop();
     velocity = {};
     if (!gestures) return;
     Logger::Log("remove camera zoom");
@@ -58,7 +59,7 @@ void CameraZoom::OnPan(const Gesture& gesture) {
 }
 
 void CameraZoom::Wake() {
-    if (!motion.IsRunning()) motion.Every(Phase::LateFrame, [this](float dt) { Step(dt); });
+    if (IsShown() && !motion.IsRunning()) motion.Every(Phase::LateFrame, [this](float dt) { Step(dt); });
 }
 
 void CameraZoom::Step(float dt) {

@@ -33,21 +33,21 @@ QPointingDevice* TouchScreen() {
     return screen;
 }
 
-void CollectMatches(const SceneObject& object, std::string_view path, std::vector<SceneObject>& matches) {
-    if (!object.Name().empty()) {
-        // TryFind gives only the first child of a name, and a list has many.
-        const auto slash = path.find('/');
-        if (object.Name() == path.substr(0, slash)) {
-            const auto match = slash == std::string_view::npos ? object : object.TryFind(path.substr(slash + 1));
-            if (match) matches.push_back(match);
-        }
-    }
-    for (const auto& child : object.Children()) CollectMatches(child, path, matches);
+void CollectNamed(QQuickItem* item, const QString& name, std::vector<SceneObject>& named) {
+    if (item->objectName() == name) named.emplace_back(item);
+    const auto children = item->childItems();
+    for (auto* child : children) CollectNamed(child, name, named);
 }
 
 std::vector<SceneObject> Matches(std::string_view path) {
+    // TryFind gives only the first child of a name, and a list has many.
+    const auto slash = path.find('/');
     std::vector<SceneObject> matches;
-    CollectMatches(Stage::Instance().Canvas(), path, matches);
+    CollectNamed(Stage::Instance().Canvas().Item(), ToQt(path.substr(0, slash)), matches);
+    if (slash != std::string_view::npos) {
+        for (auto& match : matches) match = match.TryFind(path.substr(slash + 1));
+    }
+    std::erase_if(matches, std::logical_not());
     return matches;
 }
 
