@@ -45,6 +45,8 @@ void Damage::ApplyTo(Json& message) const {
     }
 }
 
-std::string Damage::Text() const { return where.to_string() + (replacement ? " = " + replacement->dump() : " missing"); }
+std::string Damage::Text() const {
+    return where.to_string() + (replacement ? " = " + replacement->dump() : " missing");
+}
 
 }  // namespace skirmish

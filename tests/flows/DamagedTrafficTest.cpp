@@ -10,8 +10,8 @@
 #include "battle/Inventory.h"
 #include "battle/PlayerManager.h"
 #include "battle/items/FindOnMap.h"
-#include "framework/ui/UIManager.h"
 #include "framework/scenes/GameSceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "map/DownloadManager.h"
 #include "net/GameClient.h"
 #include "net/NetEvents.h"
@@ -285,7 +285,8 @@ TEST_F(DamagedTraffic, OfABomb) {
 TEST_F(DamagedTraffic, OfACapturePoint) {
     Begin(GAME_TYPE::ZhanDian);
     const auto& ground = Match().field.ground;
-    const auto point = std::ranges::find_if(ground, [](auto& item) { return item.second.contains("itemState"); })->first;
+    const auto point =
+        std::ranges::find_if(ground, [](auto& item) { return item.second.contains("itemState"); })->first;
     static_cast<venue::CaptureMatch&>(Match()).Open();
     TryInMatch(40, [&] {
         venue.game.Push(NetEvents::OnStayPointState, {{"id", point}, {"itemState", 1}, {"index", -1}});
@@ -294,7 +295,8 @@ TEST_F(DamagedTraffic, OfACapturePoint) {
             Match().SetInPoint(Served("b3"), inside);
             Glance();
         }
-        venue.game.Push(NetEvents::OnStayPointMembers, {{"data", {{{"userId", "b1"}, {"group", Served("b1").Group()}}}}});
+        venue.game.Push(NetEvents::OnStayPointMembers,
+                        {{"data", {{{"userId", "b1"}, {"group", Served("b1").Group()}}}}});
         venue.game.Push(NetEvents::OnStayPointState, {{"id", point}, {"itemState", 2}, {"index", 1}});
     });
 }

@@ -98,7 +98,8 @@ TEST_P(KilledInADownload, TheSamePictureIsCompleted) { ExpectTheWholePictureAfte
 TEST_P(KilledInADownload, ANewerPictureIsNotMixedWithIt) { ExpectTheWholePictureAfterwards(3); }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledInADownload,
-                         testing::Values(Moment{"HalfWay", nullptr, 0.5}, Moment{"BeforeItsStamp", "下载完毕"}), NameOf);
+                         testing::Values(Moment{"HalfWay", nullptr, 0.5}, Moment{"BeforeItsStamp", "下载完毕"}),
+                         NameOf);
 
 class KilledInAnUpdate : public Killed {
 protected:

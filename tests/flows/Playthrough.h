@@ -42,7 +42,9 @@ protected:
     void BeShotDownBy(std::string_view id);
     /// Fires the gun at that player, whose own gear would report the hits, until they are down.
     void ShootDown(std::string_view id);
-    void WaitForAScene() { WaitUntil([this] { return !Scene().empty(); }); }
+    void WaitForAScene() {
+        WaitUntil([this] { return !Scene().empty(); });
+    }
     void WaitForState(ROLE_STATE state, double seconds = 15);
     /// Until the gear has been told everything and no overlay is in the way.
     void WaitForGear();

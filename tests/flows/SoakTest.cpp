@@ -39,7 +39,8 @@ public:
         EventManager::Instance().Subscribe(NetEvents::OnRoleState, Group::Net, this, [this](const Json& push) {
             if (push.at("userId") == "u1" && BluetoothManager::Instance().IsLinked()) last = push.at("state");
         });
-        EventManager::Instance().Subscribe(NetEvents::OnGameState, Group::Net, this, [this](const Json&) { last.reset(); });
+        EventManager::Instance().Subscribe(NetEvents::OnGameState, Group::Net, this,
+                                           [this](const Json&) { last.reset(); });
     }
 
     std::optional<ROLE_STATE> last;
@@ -243,7 +244,8 @@ private:
 
     void Shoot() {
         auto& target = AnyOther();
-        for (int hits = 0; hits < 3 && gear.PullTrigger(); ++hits) Match().Shoot(Served(), target, venue::Match::kHelmet);
+        for (int hits = 0; hits < 3 && gear.PullTrigger(); ++hits)
+            Match().Shoot(Served(), target, venue::Match::kHelmet);
     }
 
     void FindAndUseAnItem() {
@@ -290,7 +292,8 @@ private:
         }
         EXPECT_FALSE(NetManager::Instance().isInRoom);
         venue.game.Reset();  // it keeps the place of a client whose link was cut, and its timers are on the same clock
-        for (const char* overlay : {"ProgressPanel", "TimeNoticePanel", "HitInfo"}) EXPECT_FALSE(IsShown(overlay)) << overlay;
+        for (const char* overlay : {"ProgressPanel", "TimeNoticePanel", "HitInfo"})
+            EXPECT_FALSE(IsShown(overlay)) << overlay;
         for (const auto& object : Stage::Instance().World().Children()) EXPECT_FALSE(object.IsShown()) << object.Name();
 
         if (Scene() == "room") Click("ShopMenuPanel/Back");
@@ -317,8 +320,10 @@ private:
         EXPECT_EQ(Me().inventory->items.size(), Served().bag.size());
         EXPECT_EQ(Me().signal, 100);
         EXPECT_EQ(Me().state, ROLE_STATE::NONE);
-        for (const auto* item : FindOnMap<MapItemBase>()) EXPECT_TRUE(Match().field.ground.contains(item->id)) << item->id;
-        for (const char* sheet : {"RoleStatePanel", "PersonResult", "TimeCountPanel"}) EXPECT_FALSE(IsShown(sheet)) << sheet;
+        for (const auto* item : FindOnMap<MapItemBase>())
+            EXPECT_TRUE(Match().field.ground.contains(item->id)) << item->id;
+        for (const char* sheet : {"RoleStatePanel", "PersonResult", "TimeCountPanel"})
+            EXPECT_FALSE(IsShown(sheet)) << sheet;
     }
 
     void ExpectNoStuckSpinner() {
@@ -348,7 +353,8 @@ TEST_P(Soak, NothingSticksLeaksOrIsCarriedOver) {
     LogIn();
     LinkGear();
     // The local avatar, what it wears and the services that a match wakes last for the whole run.
-    while (!Visit(GAME_TYPE::TuanDui)) {}
+    while (!Visit(GAME_TYPE::TuanDui)) {
+    }
     const auto start = Census();
     withFaults = true;
 
