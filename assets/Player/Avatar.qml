@@ -6,6 +6,17 @@ import UI.Controls
 MapObject {
     id: avatar
 
+    // A picture has four corners to draw, where a round Rectangle has well over a hundred.
+    component Disc: Picture {
+        property color color
+        property int size
+
+        anchors.centerIn: parent
+        width: size
+        height: size
+        path: "Pics/Player/disc.png?" + String(color).slice(1)
+    }
+
     property int team: -1
     property string number
     property string playerName
@@ -28,21 +39,13 @@ MapObject {
             rotation: avatar.heading
             path: "Pics/Player/heading.png"
         }
-        Rectangle {
+        Disc {
             objectName: "Icon"
-            anchors.centerIn: parent
-            width: avatar.discSize + 8
-            height: width
-            radius: width / 2
+            size: avatar.discSize + 8
             color: Theme.backdrop
 
-            Rectangle {
-                anchors { fill: parent; margins: 4 }
-                radius: width / 2
-                color: deadMark.visible ? Theme.raised : Theme.teamColor(avatar.team)
-                border.color: deadMark.visible ? Theme.teamColor(avatar.team) : Theme.text
-                border.width: 4
-            }
+            Disc { size: avatar.discSize; color: deadMark.visible ? Theme.teamColor(avatar.team) : Theme.text }
+            Disc { size: avatar.discSize - 8; color: deadMark.visible ? Theme.raised : Theme.teamColor(avatar.team) }
             Label {
                 objectName: "Number"
                 anchors.centerIn: parent
