@@ -10,13 +10,22 @@ QElapsedTimer watchLog;
 std::string watchTagLog;
 int checksSinceReport = 0;
 
+/// Made once a second, because asking for the local time looks at the time zone's file.
+const std::string& TimeStamp() {
+    thread_local qint64 second = 0;
+    thread_local std::string text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (std::exchange(second, now) != now) {
+        text = QDateTime::fromSecsSinceEpoch(now).toString(u"yyyy/MM/dd HH:mm:ss").toStdString() + " -- ";
+    }
+    return text;
+}
+
 }  // namespace
 
 void Logger::Write(LogLevel level, const Text& text, fmt::format_args arguments) {
     std::string line = arguments.get(0) ? fmt::vformat(text.text, arguments) : std::string(text.text);
-    if (level != LogLevel::Error) {
-        line = QDateTime::currentDateTime().toString(u"yyyy/MM/dd HH:mm:ss").toStdString() + " -- " + line;
-    }
+    if (level != LogLevel::Error) line = TimeStamp() + line;
     EngineLog::Write(level, std::move(line), text.where);
 }
 

@@ -47,8 +47,9 @@ void HitCheck::OnLocalPlayerBeShot(int zone, int shooterNo) {
     }
     if (const auto objection = Objection(*target, *shooter); !objection.empty()) return Reject(objection);
 
-    AudioManager::Instance().PlaySound(AudioNames::beshot1);
+    // The report first: opening a sound stream takes longer than all the rest of a hit.
     NetManager::Instance().Send(Routes::beShot, {{"pos", zone}, {"index", shooterNo}, {"fid", shooter->userId}});
+    AudioManager::Instance().PlaySound(AudioNames::beshot1);
 }
 
 }  // namespace skirmish
