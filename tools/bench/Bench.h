@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace skirmish::bench {
@@ -17,16 +16,6 @@ inline double Median(std::vector<double> samples) {
     return samples.at(samples.size() / 2);
 }
 
-class Stopwatch {
-public:
-    double Microseconds() const { return std::chrono::duration<double, std::micro>(Now() - start).count(); }
-
-private:
-    static std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
-
-    std::chrono::steady_clock::time_point start = Now();
-};
-
 // In programs of their own, with the real devices.
 
 /// Milliseconds from starting the program until the login screen is on the display.
@@ -38,7 +27,7 @@ Comparison MeasureMemory();
 
 /// Microseconds from the central's notification until the message is at the server's end of the socket.
 Comparison MeasureHit();
-/// Microseconds of the clock's work in one frame, pushes included and drawing not.
+/// Microseconds of processor time for the clock's work in one frame, pushes included and drawing not.
 Comparison MeasureLogic();
 /// Frames drawn in ten seconds of real time, in the lobby and then in a room's pre-game lobby.
 std::pair<int, int> CountFramesAtRest();

@@ -19,6 +19,13 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 1000;
 
+/// Of this thread, so that waiting for a turn on a busy machine does not count.
+double ProcessorMicroseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
+}
+
 /// A match that goes on frame by frame, its pushes handled by the client's own pump alone.
 class SteppedMatch {
 public:
@@ -34,10 +41,10 @@ public:
             crowd.Step(runners);
             while (Statistics().dataReceived < app.venue.game.NewestTraffic().out) QThread::yieldCurrentThread();
 
-            const Stopwatch watch;
+            const double start = ProcessorMicroseconds();
             if (crowd.IsTurnOf(0)) Player().gpsTransform->OnMove(crowd.PlaceOf(0));
             Clock::Instance().Advance(Clock::kFixedStep);
-            total += watch.Microseconds();
+            total += ProcessorMicroseconds() - start;
         }
         if (Player().state != ROLE_STATE::ALIVE) throw std::runtime_error("the player is out of the match");
         return total / frames;

@@ -98,10 +98,11 @@ private:
 
 double TimeLaunch(const Surroundings& around, const QString& name, const QStringList& arguments) {
     WaitUntil("an empty display", [] { return !IsButtonOnDisplay(); });
-    const Stopwatch watch;
+    QElapsedTimer time;
+    time.start();
     const Program program(around, name, arguments);
     WaitUntil("the first frame", IsButtonOnDisplay);
-    return watch.Microseconds() / 1000;
+    return static_cast<double>(time.elapsed());
 }
 
 double PeakOfFloor() {

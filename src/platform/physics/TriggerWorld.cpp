@@ -8,8 +8,8 @@
 namespace skirmish {
 namespace {
 
-constexpr float kCellSize = 32;
-constexpr float kLargestFiled = 2 * kCellSize;
+constexpr float kCellSize = 16;
+constexpr float kLargestFiled = 4 * kCellSize;
 
 struct Placement {
     Vec2 position;
