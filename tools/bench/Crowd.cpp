@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::array kLoot = {"helmet_2", "bandage",   "armor_2",    "mine",      "bullets",      "aidPacket",
                               "bag_2",    "clip_fast", "medicalKit", "signalGun", "signalBattery"};
-constexpr Vec2 kReach{50, 32};           // an ellipse that nearly fills the venue
+constexpr Vec2 kReach{50, 32};            // an ellipse that nearly fills the venue
 constexpr float kGoldenAngle = 2.39996F;  // spreads things evenly
 constexpr float kRunningSpeed = 3;        // metres a second
 

@@ -19,8 +19,8 @@ const char* Verdict(bool reached) { return reached ? "reached" : "MISSED"; }
 std::string Ratio(const Comparison& samples, const char* unit, double reach) {
     const double subject = Median(samples.subject);
     const double floor = Median(samples.floor);
-    return fmt::format("{:6.1f} {} / {:5.1f} {} = {:.2f}x, at most {}x: {}", subject, unit, floor, unit, subject / floor,
-                       reach, Verdict(subject <= reach * floor));
+    return fmt::format("{:6.1f} {} / {:5.1f} {} = {:.2f}x, at most {}x: {}", subject, unit, floor, unit,
+                       subject / floor, reach, Verdict(subject <= reach * floor));
 }
 
 std::string FramesAtRest() {
