@@ -268,7 +268,10 @@ private:
     void Leave() {
         Note("leaves");
         if (Scene() == "gamelobby") return Click("MenuPanel/Back");
-        if (IsShown("RoleStatePanel/EndBtn")) return Click("RoleStatePanel/EndBtn");
+        // In the middle of a bomb round only the menu lets the dead go.
+        const auto& match = PlayerManager::Instance();
+        const bool mustWait = match.IsGameType({GAME_TYPE::MaiBao}) && match.curGameState != GameState::END;
+        if (IsShown("RoleStatePanel/EndBtn") && !mustWait) return Click("RoleStatePanel/EndBtn");
         TapIfShown("MenuPanel/MenuBtn");
         TapIfShown("GamePopPanel/MenuPanel/ExitBtn");
     }
