@@ -39,8 +39,10 @@ void OfferRetry(const std::string& text) {
 
 void ShowProgress(std::int64_t received, std::int64_t total) {
     const std::int64_t unit = total < kMegabyte ? 1 : kMegabyte;
+    const std::int64_t done = received / unit;
+    const std::int64_t all = total / unit;
     UIManager::Instance().UpdateProgress(fmt::format("下载地图中: {0}M/{1}M", received / kMegabyte, total / kMegabyte),
-                                         static_cast<float>(received / unit) / static_cast<float>(total / unit));
+                                         static_cast<float>(done) / static_cast<float>(all));
 }
 
 /// Runs off the main thread. A file that is no picture is deleted, so that it is fetched again.

@@ -16,6 +16,7 @@ protected:
             byPlace[cell.Get(position).toFloat()] = std::stoi(Label(cell).Text());
         }
         std::vector<int> numbers;
+        numbers.reserve(byPlace.size());
         for (const auto& [place, number] : byPlace) numbers.push_back(number);
         return numbers;
     }

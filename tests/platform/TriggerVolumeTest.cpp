@@ -110,8 +110,8 @@ TEST_F(TriggerVolumeTest, AHandlerMayDestroyAnythingOrFailAndTheClockThenRests) 
     const auto idle = Clock::Instance().PendingJobs();
     const auto body = BodyAt({0, 0});
     std::string calls;
-    std::vector<Probe*> probes;
-    for (int i = 0; i < 5; ++i) probes.push_back(&VolumeAt({0, 0}));
+    std::array<Probe*, 5> probes{};
+    for (auto& probe : probes) probe = &VolumeAt({0, 0});
     probes[0]->then = [&] {
         probes[0]->volume.Stop();
         probes[1]->Object().Destroy();

@@ -19,6 +19,7 @@ std::vector<MapItemBase*> MapItemList::All() const {
         if (entry.item) ranked[entry.rank] = entry.item.Get();
     }
     std::vector<MapItemBase*> items;
+    items.reserve(ranked.size());
     for (const auto& [rank, item] : ranked) items.push_back(item);
     return items;
 }

@@ -54,6 +54,7 @@ std::vector<DownloadFile::Range> DownloadFile::SplitFileSize(std::int64_t size, 
     // size * part / count, without the overflow: the size is the server's word.
     const auto startOf = [=](std::int64_t part) { return size / count * part + size % count * part / count; };
     std::vector<Range> ranges;
+    ranges.reserve(count);
     for (int part = 0; part < count; ++part) ranges.push_back({startOf(part), startOf(part + 1) - 1});
     return ranges;
 }

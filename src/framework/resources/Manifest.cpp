@@ -11,7 +11,7 @@ namespace skirmish {
 namespace {
 
 /// A manifest can come from a server, and its names become file paths.
-const std::string& CheckedName(const std::string& name) {
+std::string CheckedName(const std::string& name) {
     if (name.empty() || name.starts_with('/') || name.find("..") != std::string::npos) {
         throw std::runtime_error("the manifest holds a bad bundle name: " + name);
     }

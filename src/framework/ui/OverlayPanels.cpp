@@ -60,7 +60,6 @@ void TimeNoticePanel::DoCount() {
     curCount = std::max(curCount, 1) - 1;
     counterText.SetText(std::to_string(curCount));
     if (curCount > 0) return;
-    tick.Stop();
     SetActive(false);
     // Last, so that the callback can start another notice.
     if (const auto done = std::exchange(timeDone, nullptr)) done(Json::object());

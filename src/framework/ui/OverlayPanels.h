@@ -35,7 +35,7 @@ private:
     Timer motion{this};
 };
 
-/// The countdown notice.
+/// The countdown notice. Hiding it ends the count without the callback.
 class TimeNoticePanel : public BehaviorBase {
 public:
     using Done = std::function<void(const Json&)>;
@@ -44,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnHide() override { tick.Stop(); }
     void DoCount();
 
     Label titleText;

@@ -6,6 +6,7 @@
 #include "framework/Logger.h"
 #include "framework/Utils.h"
 #include "map/GameMapManager.h"
+#include "framework/ui/UIManager.h"
 #include "net/GameClient.h"
 #include "net/NetEvents.h"
 #include "net/pushes/Announcer.h"
@@ -70,6 +71,7 @@ void OnGameState(const Json& push) {
     if (state == GameState::END) {
         Logger::Log("game end");
         Players().gear.HardReset();
+        UIManager::Instance().HidePanel("CommonCanvas/TimeNoticePanel");  // no revival is counted down over the results
         TellInterface(NetEvents::OnGameState, GameState::END);
     } else if (state == GameState::START) {
         Logger::Log("game start");

@@ -39,6 +39,17 @@ protected:
     std::string Totals() const { return Line(Find("ResultPanel/Groups"), {"Right/Name", "Left/Name"}); }
 };
 
+TEST_F(HudResultsTest, TheEndOfTheGameEndsTheCountdownToARevival) {
+    Play(GAME_TYPE::SuZhan);
+    Die();
+    ASSERT_TRUE(IsShown("TimeNoticePanel"));
+    venue.game.ForgetReceived();
+    Finish();
+    EXPECT_FALSE(IsShown("TimeNoticePanel"));
+    Advance(10);
+    EXPECT_THAT(venue.game.Received("game.playerHandler.reAlive"), IsEmpty());
+}
+
 TEST_F(HudResultsTest, PlayerResultsFillBothSheetsAndASecondReplacesTheFirst) {
     Play(GAME_TYPE::TuanDui);
     Push(NetEvents::OnGamePlayerResult, kThreePlayers);

@@ -64,7 +64,7 @@ Player& Room::Enter(Account& account) {
 }
 
 void Room::Leave(const Player& player) {
-    const std::string id = player.Id();
+    const std::string& id = player.Id();  // the account's, which outlives the player
     Broadcast("OnLeaveRoom", {{"id", id}});
     players.remove_if([&](const Player& other) { return other.Id() == id; });
     const auto heir = std::ranges::find(players, false, &Player::scripted);

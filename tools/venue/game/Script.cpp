@@ -60,7 +60,7 @@ void Script::Fire(Player& player) {
     for (auto& other : match->room.players) {
         if (other.state != ROLE_STATE::ALIVE || !match->AreEnemies(player, other)) continue;
         const double distance =
-            match->HasPositions() ? Distance(player.position, other.position) : match->random.bounded(nearest * 2);
+            match->HasPositions() ? Distance(player.position, other.position) : match->random.bounded(double{kRange});
         if (distance >= nearest) continue;
         nearest = distance;
         target = &other;

@@ -14,7 +14,7 @@ namespace {
 // The client knows the first two.
 constexpr int kNotExist = 10201;
 constexpr int kAlreadyExists = 10202;
-constexpr int kRefused = 10001;
+constexpr int kDenied = 10001;
 
 template <class Predicate>
 Json Filter(const Json& rows, Predicate keep) {
@@ -42,7 +42,7 @@ void WebService::AddAccountRoutes() {
     rules["user/login"] = [this](const Json& body) {
         const auto* account = records.FindByName(body.at("name").get<std::string>());
         if (!account || account->password != body.at("password").get<std::string>())
-            return Failure(kRefused, "用户名或密码错误");
+            return Failure(kDenied, "用户名或密码错误");
         return Success(
             {{"_id", account->id}, {"index", 10000 + std::stoi(account->id.substr(1))}, {"name", account->name}});
     };
@@ -72,7 +72,7 @@ void WebService::AddAccountRoutes() {
     rules["sms/verifyCode"] = [this](const Json& body) {
         const auto code = smsCodes.find(body.at("phone"));
         const bool right = code != smsCodes.end() && code->second == body.at("phoneCode").get<std::string>();
-        return right ? Success() : Failure(kRefused, "验证码错误");
+        return right ? Success() : Failure(kDenied, "验证码错误");
     };
     rules["gameRole/query"] = [this](const Json& body) {
         const auto& account = AccountOf(body.at("userId"));
@@ -90,11 +90,11 @@ void WebService::AddAccountRoutes() {
     };
     rules["groupUser/login"] = [](const Json& body) {
         if (body.at("name") != kStaffName || body.at("password") != kPassword)
-            return Failure(kRefused, "用户名或密码错误");
+            return Failure(kDenied, "用户名或密码错误");
         return Success({{"_id", "s1"}, {"name", kStaffName}, {"group", kGroupId}});
     };
     rules["groupUser/register"] =
-        rules["room/create"] = [](const Json&) { return Failure(kRefused, "请联系场地前台"); };
+        rules["room/create"] = [](const Json&) { return Failure(kDenied, "请联系场地前台"); };
 }
 
 void WebService::AddLobbyRoutes() {
@@ -139,7 +139,7 @@ void WebService::AddRoomRoutes() {
 
     const auto queryRooms = [this](auto matches) {
         return [this, matches](const Json& body) {
-            if (body.at("secret") != kSecret) return Failure(kRefused, "无权访问");
+            if (body.at("secret") != kSecret) return Failure(kDenied, "无权访问");
             return Success(Filter(records.rooms, [&](const Json& room) { return matches(body, room); }));
         };
     };
