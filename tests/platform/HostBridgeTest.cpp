@@ -15,8 +15,12 @@ void LoadIntoJavaMachine() {
     const auto create =
         reinterpret_cast<decltype(&JNI_CreateJavaVM)>(QLibrary::resolve(JVM_LIBRARY, "JNI_CreateJavaVM"));
     ASSERT_TRUE(create);
-    std::string texts[] = {
-        std::string("-Djava.class.path=") + HOST_JAR, "-Xint", "-Xrs", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+    std::string texts[] = {std::string("-Djava.class.path=") + HOST_JAR,
+                           "-Xint",
+                           "-Xrs",
+                           "-Xmx32m",
+                           "-XX:+UseSerialGC",
+                           "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options;
     for (auto& text : texts) options.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

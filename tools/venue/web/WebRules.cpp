@@ -93,8 +93,7 @@ void WebService::AddAccountRoutes() {
             return Failure(kDenied, "用户名或密码错误");
         return Success({{"_id", "s1"}, {"name", kStaffName}, {"group", kGroupId}});
     };
-    rules["groupUser/register"] =
-        rules["room/create"] = [](const Json&) { return Failure(kDenied, "请联系场地前台"); };
+    rules["groupUser/register"] = rules["room/create"] = [](const Json&) { return Failure(kDenied, "请联系场地前台"); };
 }
 
 void WebService::AddLobbyRoutes() {
