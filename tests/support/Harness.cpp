@@ -10,6 +10,7 @@
 #include "framework/launch/AppConfig.h"
 #include "framework/launch/GameLaunch.h"
 #include "framework/scenes/GameSceneManager.h"
+#include "map/DownloadManager.h"
 #include "net/NetManager.h"
 #include "net/socket/NetworkClient.h"
 #include "net/web/HttpManager.h"
@@ -152,8 +153,14 @@ void Harness::WaitUntil(const Condition& condition) {
 
 void Harness::AdvanceUntil(const Condition& condition, double seconds) {
     const double end = Clock::Instance().Now() + seconds;
-    for (Settle(); !condition(); Advance(Clock::kFixedStep)) {
+    // The venue's picture takes real time, which must not count against the limit.
+    const auto hasPicture = [this] {
+        return !settlesNetwork || venue.web.HeldCount() > 0 || !DownloadManager::Instance().IsBusy();
+    };
+    for (WaitUntil(hasPicture); !condition();) {
         if (Clock::Instance().Now() >= end) throw std::runtime_error(fmt::format("not so after {} s", seconds));
+        Advance(Clock::kFixedStep);
+        if (!hasPicture()) WaitUntil(hasPicture);
     }
 }
 
