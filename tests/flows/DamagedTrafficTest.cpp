@@ -18,7 +18,9 @@
 #include "net/NetManager.h"
 #include "net/Routes.h"
 #include "net/web/GameDataManager.h"
+#include "net/web/GameWebService.h"
 #include "platform/scene/Stage.h"
+#include "support/FakeHostActivity.h"
 #include "venue/Grounds.h"
 #include "venue/game/CaptureMatch.h"
 
@@ -70,6 +72,13 @@ protected:
 
     void TryFromLobby(int sample, const Step& episode) {
         Try(sample, episode, [this] { BackToLobby(); });
+    }
+
+    void TryFromLogin(int sample, const Step& episode) {
+        Try(sample, episode, [this] {
+            BackToLobby();
+            Await(GameSceneManager::Instance().LoadScene(SceneNames::login, SceneType::Login));
+        });
     }
 
     void Begin(GAME_TYPE type, int team = 1) {
@@ -282,6 +291,33 @@ TEST_F(DamagedTraffic, OfABomb) {
     });
 }
 
+TEST_F(DamagedTraffic, OfTheBagsAndToolsReplies) {
+    only = {Routes::dropItem, Routes::equipItem, Routes::useItem};
+    Begin(GAME_TYPE::MaiBao);
+    venue.game.Override(Routes::useItem, {{"code", 1}});  // a planted bomb would end the round
+    Match().field.Take(Served(), Served().bag.begin()->first);
+    TryInMatch(6, [this] {
+        Served().bag.clear();
+        PlacePlayer(venue::Grounds::kBombSites[0]);
+        auto& field = Match().field;
+        for (const char* operation : {"Operate/Drop", "Operate/Use"}) {
+            field.Give(Served(), field.Make("helmet_2"));
+            Settle();
+            UIManager::Instance().HideLoading();
+            if (!IsShown("BagPanel")) Click("LeftMenuPanel/Bag");
+            TapRow("BagPanel");
+            Click(operation);
+        }
+        UIManager::Instance().HideLoading();
+        if (IsShown("BagPanel")) Click("LeftMenuPanel/Bag");
+        Json bomb = field.Make("c4");
+        bomb["useTime"] = 0.1;
+        field.Give(Served(), bomb);
+        Settle();
+        Hold("C4Point", 0.2);
+    });
+}
+
 TEST_F(DamagedTraffic, OfACapturePoint) {
     Begin(GAME_TYPE::ZhanDian);
     const auto& ground = Match().field.ground;
@@ -360,13 +396,58 @@ TEST_F(DamagedTraffic, OfTheMapList) {
     });
 }
 
+TEST_F(DamagedTraffic, OfSavingAndDeletingAMap) {
+    only = {"map/create", "map/delete"};
+    LogIn();
+    Await(GameWebService::Instance().GroupUserLogin({{"name", venue::kStaffName}, {"password", venue::kPassword}}));
+    TryFromLobby(4, [this] {
+        venue.records.maps.clear();
+        for (const char* tap : {"mapBtn", "TopMenu/CreateBtn", "MapEditTopMenu/ExitBtn"}) Click(tap);
+        AnswerTip();
+        Click("Right/DeleteBtn");
+        AnswerTip("确认");
+    });
+}
+
+TEST_F(DamagedTraffic, OfSearches) {
+    only = {"shop/queryByName", "room/query2"};
+    LogIn();
+    TryFromLobby(4, [this] {
+        Click("AreaBtn");
+        Type("SearchPanel/InputField", "松林");
+        Click("SearchPanel/SearchBtn");
+        Click("ShopCell/EnterBtn");
+        Type("SearchPanel/InputField", "102");
+        Click("SearchPanel/SearchBtn");
+    });
+}
+
 TEST_F(DamagedTraffic, OfSigningIn) {
-    Try(
-        20, [this] { SubmitLogin(); },
-        [this] {
-            BackToLobby();
-            Await(GameSceneManager::Instance().LoadScene(SceneNames::login, SceneType::Login));
-        });
+    TryFromLogin(20, [this] { SubmitLogin(); });
+    only = {"user/createWechat"};
+    TryFromLogin(4, [this] {
+        host->Send("AndroidBridge", "OnAuthorizeWechat",
+                   R"({"openid": "oX9", "unionid": "uY", "nickname": "n", "icon": ""})");
+        Settle();
+    });
+}
+
+TEST_F(DamagedTraffic, OfANewAccount) {
+    only = {"sms/", "user/register", "gameRole/create"};
+    Click("agreeBtn");
+    TryFromLogin(4, [this, count = 0]() mutable {
+        const auto phone = fmt::format("138{:08}", ++count);
+        Click("LoginForm/Register");
+        Type("RegForm/UserName", phone);
+        Click("GetCode");
+        Type("RegForm/Code", venue.web.smsCodes.at(phone));
+        for (const char* field : {"RegForm/Password", "RegForm/Password2"}) Type(field, "secret");
+        Click("Privace/Toggle");
+        Click("Reg");
+        AnswerTip();
+        Type("NamePanel/InputField", phone.substr(5));
+        Click("YesBtn");
+    });
 }
 
 class DamagedStay : public DamagedTraffic, public testing::WithParamInterface<int> {};

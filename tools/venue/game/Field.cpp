@@ -79,8 +79,8 @@ std::string Field::Arm(const Player& owner, Json item, Vec2 position) {
 
 Json Field::Take(Player& player, const std::string& id) {
     Json item = player.bag.at(id);
-    player.bag.erase(id);
     player.Push("OnBagRemove", {{"id", id}});
+    player.bag.erase(id);
     return item;
 }
 
