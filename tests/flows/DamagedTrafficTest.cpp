@@ -155,8 +155,9 @@ private:
         });
         try {
             episode();
-        } catch (const std::exception&) {
+        } catch (const std::exception& stop) {
             // What the damaged message should have brought is not there to be tapped.
+            EngineLog::Write(LogLevel::Info, std::string("the episode ends early: ") + stop.what());
         }
         Settle();
         Tamper({});
