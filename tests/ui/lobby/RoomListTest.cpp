@@ -102,6 +102,22 @@ TEST_F(RoomListTest, ASupersededReplyAddsNoRows) {
     venue.web.Release("room/query5");
     Settle();
     EXPECT_THAT(Rooms(), ElementsAre("102"));
+    // The search took the list, but the tabs still have the venue's rooms.
+    Click("Tabs/type0");
+    EXPECT_EQ(Rooms().size(), 6U);
+
+    // A list asked for again makes the rooms of the first answer useless.
+    Click("RoomMenuPanel/Back");
+    venue.web.Hold("room/query5");
+    Click("ShopCell/EnterBtn");
+    Advance(20.1);
+    Click("RoomMenuPanel/Back");
+    venue.web.Override("room/query5", venue::WebService::Failure(0, ""));
+    Click("ShopCell/EnterBtn");
+    venue.web.Release("room/query5");
+    Settle();
+    Click("Tabs/type0");
+    EXPECT_THAT(Rooms(), IsEmpty());
 }
 
 TEST_F(RoomListTest, WithoutGearEnteringAsksFirst) {

@@ -30,11 +30,16 @@ void RoomPanel::OnCreate() {
 Task<> RoomPanel::Refresh() {
     ToggleSelect(kAllTypes);
     curRoomDatas = nullptr;
-    Json rooms = co_await Fetch(GameWebService::Instance().QueryNoCloseRoom(
-        {{"secret", Consts::SECRET}, {"groupId", PlayerManager::Instance().curGroupId}}));
-    if (rooms.is_null()) co_return;
-    curRoomDatas = std::move(rooms);
-    AddRows<RoomInfoCell>(curRoomDatas);
+    AddRows<RoomInfoCell>(co_await Fetch(KeepRooms(GameWebService::Instance().QueryNoCloseRoom(
+        {{"secret", Consts::SECRET}, {"groupId", PlayerManager::Instance().curGroupId}}))));
+}
+
+Task<Json> RoomPanel::KeepRooms(Task<Json> request) {
+    const int asked = ++refreshes;
+    Json rooms = co_await request;
+    // Kept even when a search has taken the list meanwhile: the tabs bring the venue's rooms back.
+    if (asked == refreshes && rooms.is_array()) curRoomDatas = rooms;
+    co_return rooms;
 }
 
 Task<> RoomPanel::OnSearch() {

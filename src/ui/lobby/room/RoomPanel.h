@@ -12,6 +12,8 @@ public:
 private:
     void OnCreate() override;
     Task<> Refresh() override;
+    /// Stores the venue's rooms for the tabs, unless a later refresh has asked again.
+    Task<Json> KeepRooms(Task<Json> request);
     Task<> OnSearch() override;
     void OnBack() override;
 
@@ -23,6 +25,7 @@ private:
     int roomIndex = 0;
     /// The venue's rooms, which the tabs filter; null until they have come.
     Json curRoomDatas;
+    int refreshes = 0;
 };
 
 }  // namespace skirmish
