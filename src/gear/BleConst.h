@@ -11,6 +11,14 @@ namespace skirmish::BleConst {
 inline constexpr auto serviceUUID = "0000ffe0-0000-1000-8000-00805f9b34fb";
 inline constexpr auto recvUUID = "0000ffe1-0000-1000-8000-00805f9b34fb";
 
+/// Identifiers are compared in their full form, in either case.
+inline bool IsSameUUID(std::string_view text, std::string_view uuid) {
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return std::ranges::equal(text, uuid, {}, lower, lower);
+}
+inline bool IsServiceUUID(std::string_view text) { return IsSameUUID(text, serviceUUID); }
+inline bool IsRecvUUID(std::string_view text) { return IsSameUUID(text, recvUUID); }
+
 // The zones of a hit.
 inline constexpr int kHelmetZone = 1;
 inline constexpr int kVestZone = 2;

@@ -130,7 +130,7 @@ void BluetoothManager::OnConnectAction(const std::string& address) {
 void BluetoothManager::OnCharacteristicAction(const std::string& address, const std::string& service,
                                               const std::string& characteristic) {
     Logger::Log("OnCharacteristicAction {0},{1},{2}", address, service, characteristic);
-    if (service == BleConst::serviceUUID && characteristic == BleConst::recvUUID) Subscribe(address);
+    if (BleConst::IsServiceUUID(service) && BleConst::IsRecvUUID(characteristic)) Subscribe(address);
 }
 
 void BluetoothManager::Subscribe(const std::string& address) {

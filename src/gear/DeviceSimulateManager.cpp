@@ -23,6 +23,15 @@ void InjectCanned(std::string_view dashedHex) {
     Inject(Utils::ToBytesFromHexStringByChar(dashedHex, '-'));
 }
 
+/// The values as the data of a frame. Wider ones would make data of another length, and read as another report.
+std::optional<std::string> DataOf(std::initializer_list<int> values) {
+    if (std::ranges::all_of(values, [](int value) { return std::in_range<std::uint8_t>(value); })) {
+        return fmt::format("{:02x}", fmt::join(values, ""));
+    }
+    Logger::LogError("cannot simulate a report of [{}]", fmt::join(values, ","));
+    return std::nullopt;
+}
+
 }  // namespace
 
 void DeviceSimulateManager::SendToDevice(const std::string& cmd, const std::string& content) {
@@ -32,11 +41,7 @@ void DeviceSimulateManager::SendToDevice(const std::string& cmd, const std::stri
 void DeviceSimulateManager::OnSimShot(const Json& body) {
     const int pos = Utils::GetJsonInt(body, "pos");
     const int index = Utils::GetJsonInt(body, "index");
-    // Two wide values could otherwise add up to whole bytes, and read as another hit.
-    if (!std::in_range<std::uint8_t>(pos) || !std::in_range<std::uint8_t>(index)) {
-        return Logger::LogError("cannot simulate a hit in zone {} by player {}", pos, index);
-    }
-    SendToDevice(BleConst::Shot, fmt::format("{:02x}{:02x}", pos, index));
+    if (const auto data = DataOf({pos, index})) SendToDevice(BleConst::Shot, *data);
 }
 
 void DeviceSimulateManager::UpdateBullet() {
@@ -45,7 +50,7 @@ void DeviceSimulateManager::UpdateBullet() {
     if (!avatar || !avatar->playerClip) return;
     const int left = std::max(avatar->playerClip->GetBulletNum() - kBurst, 0);
     Logger::Log("子弹: {}", left);
-    SendToDevice(BleConst::Bullet, fmt::format("00{:02x}", left));
+    if (const auto data = DataOf({0, left})) SendToDevice(BleConst::Bullet, *data);
 }
 
 void DeviceSimulateManager::Reload() { SendToDevice(BleConst::Reload, "01"); }

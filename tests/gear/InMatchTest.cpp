@@ -85,6 +85,10 @@ TEST_F(InMatchTest, DeveloperButtonsPlayTheGear) {
         Press("costbullet");
         EXPECT_EQ(Me().playerClip->bulletNum, left);
     }
+    // A count that needs two bytes is not reported at all.
+    Me().playerClip->bulletNum = 4146;
+    Press("costbullet");
+    EXPECT_EQ(Me().playerClip->bulletNum, 4146);
 
     Press("lockGun");
     Advance(0.1);

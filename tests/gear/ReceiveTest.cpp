@@ -112,6 +112,14 @@ TEST_F(ReceiveTest, SimulatedFramesTravelTheSameRoad) {
     simulator.SendGps();
     EXPECT_EQ(fixes.size(), 1U);
 
+    simulator.SubscribeEvents();
+    EventManager::Instance().Fire("48", Group::Net, 0, 0, 0, 0);
+    EXPECT_THAT(Heard(), ElementsAre("48 7 135 2 1"));
+    simulator.SendTest();
+    simulator.SendConnect();
+    EXPECT_TRUE(log.Has("未设定处理的命令 58"));
+    EXPECT_TRUE(log.Has("connect: 00000111"));
+
     for (int i = 0; i < 4; ++i) simulator.DeviceReceive("21", "03");
     EXPECT_EQ(log.Count("模拟丢失 21"), 3);
     EXPECT_EQ(log.Count("recv cmd: 21"), 1);
