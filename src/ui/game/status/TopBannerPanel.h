@@ -12,6 +12,7 @@ namespace skirmish {
 class TopBannerPanel : public BehaviorBase {
 private:
     void OnCreate() override;
+    void OnHide() override { tick.Stop(); }
     void SetUpSides();
     void UpdateTime();
     void DrawTime() const;
