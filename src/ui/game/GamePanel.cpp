@@ -84,6 +84,7 @@ void GamePanel::ToggleMenuByGame() const {
     const auto& match = PlayerManager::Instance();
     const bool hasMap = !match.IsQuickGame();
     Find("PlayerInfo/ProgressSignal").SetActive(match.IsGameType({GAME_TYPE::HuangYe}));
+    Find("MenuPanel/Toggle").SetActive(true);
     Find("MenuPanel/GpsState/Value").SetActive(hasMap);
     Find("CenterCamera").SetActive(hasMap);
     Find("Background").SetActive(!hasMap);
@@ -103,6 +104,7 @@ void GamePanel::OnGpsToggle(bool on) const {
 }
 
 void GamePanel::OnResult(RESULT_TYPE type, const Json& result) {
+    SetActive(true);
     switch (type) {
         case RESULT_TYPE::PLAYERS:
             ShowPlayerResults(result);

@@ -4,6 +4,7 @@
 #include "map/gps/GPSManager.h"
 #include "platform/core/Devices.h"
 #include "support/FakeLocation.h"
+#include "ui/game/status/GpsReadout.h"
 #include "ui/lobby/room/RoomInfo.h"
 
 namespace skirmish {
@@ -40,6 +41,25 @@ TEST_F(HudStatusTest, DrawsTheLocalPlayerFromTheJoinAndFromPushes) {
     PlayerManager::Instance().curRoomInfo->gameConfig_blood = 0;
     Tell(NetEvents::OnBlood, Json{{"blood", 0}});
     EXPECT_EQ(FillOf("PlayerInfo/ProgressBg/ProgressBar"), 0);
+}
+
+TEST_F(HudStatusTest, ShowingTheDisplayAgainListensOnceAndResumesTheClock) {
+    Play(GAME_TYPE::TuanDui);
+    const auto& bus = EventManager::Instance();
+    const std::size_t listening = bus.SubscriptionCount();
+    Find("GamePanel").SetActive(false);
+    Settle();
+    EXPECT_LT(bus.SubscriptionCount(), listening);
+    Advance(2);
+    Find("GamePanel").SetActive(true);
+    Settle();
+    EXPECT_EQ(bus.SubscriptionCount(), listening);
+
+    Tell(UIEvents::OnGameLeftTime, 100);
+    Advance(1);
+    EXPECT_EQ(TextOf("GameTime"), "00:01:39");
+    BluetoothManager::Instance().OnGpsData(GPSData{.longitude = 113.923456, .latitude = 22.543219});
+    EXPECT_EQ(Find("MenuPanel/GpsState").GetComponent<GpsReadout>()->count, 1);
 }
 
 TEST_F(HudStatusTest, ShowsFixesOfEitherSourceAndSwitchesBetweenThem) {

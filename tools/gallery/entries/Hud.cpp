@@ -1,3 +1,4 @@
+#include "battle/PlayerManager.h"
 #include "gallery/Gallery.h"
 #include "net/NetEvents.h"
 #include "net/Routes.h"
@@ -83,10 +84,14 @@ const Gallery hud = {
      }},
     {"hud-result-all",
      [](Harness& app) {
+         // Blue took the first round, and red the other two, losing 12 players to blue's 31.
          app.StartMatch(MaiBao).Finish();
-         const Json score = {{"1", 12}, {"2", 31}};
-         app.venue.game.Push(NetEvents::OnGameGroupResult, {{"data", score}, {"info", 1}});
-         app.venue.game.Push(NetEvents::OnGamePlayerResult, {{"data", ManyRecords()}, {"group", score}, {"win", 1}});
+         const Json roundsWon = {{"1", 2}, {"2", 1}};
+         const Json losses = {{"1", 12}, {"2", 31}};
+         app.venue.game.Push(NetEvents::OnGameGroupResult, {{"data", roundsWon}, {"info", 1}});
+         Json records = ManyRecords();
+         records[2]["name"] = PlayerManager::Instance().playerName;  // the own one
+         app.venue.game.Push(NetEvents::OnGamePlayerResult, {{"data", records}, {"group", losses}, {"win", 1}});
          app.Settle();
      }},
 };

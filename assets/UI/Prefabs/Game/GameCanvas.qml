@@ -97,7 +97,9 @@ Item {
 
             objectName: "MsgListPanel"
             anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge }
-            opacity: team.visible ? 0 : 1  // or half a line would show below the team list
+            // Gone under the team list, below which half a line would show, and under the death notice, which would
+            // cut its rows.
+            opacity: team.visible || roleState.visible ? 0 : 1
         }
         TeammateStatePanel {
             id: team

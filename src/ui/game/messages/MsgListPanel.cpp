@@ -12,6 +12,7 @@ void MsgListPanel::OnCreate() {
 }
 
 void MsgListPanel::OnHitMsg(const std::string& text) {
+    SetActive(true);
     controller->records.push_back(text);
     controller->ReloadData();
     controller->JumpToEnd();

@@ -16,6 +16,7 @@ void ItemStatePanel::OnCreate() {
 }
 
 void ItemStatePanel::OnStayPointState(int state, int index, const Json& record) {
+    SetActive(true);
     const auto known = itemCells.find(Utils::GetJsonString(record, "id"));
     if (known != itemCells.end()) {
         Logger::Log("state cell  : {} -- {} -- {}", state, known->first, JsonText(record));

@@ -30,6 +30,7 @@ void StayStatePanel::OnCreate() {
 
 void StayStatePanel::OnStayPointState(int state, int, const Json& record) {
     Logger::Log("{} panel OnStayPointState {}", state, JsonText(record));
+    SetActive(true);
     if (state == StayPoint::kClosed) Reset();
     if (state != StayPoint::kOpen) return;
     // Caught here, so that the status strip still hears of the point.

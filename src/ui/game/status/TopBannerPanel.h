@@ -8,7 +8,8 @@ namespace skirmish {
 
 /// The game type, the clock and both teams' scores: blue on the left, red on the right.
 ///
-/// The clock counts the game's time left, or in HuangYe the time until the circle changes. ZhanDian has none.
+/// The clock counts the game's time left, or in HuangYe the time until the circle changes. ZhanDian has none. It runs
+/// on while the banner is hidden, as the game's time does.
 class TopBannerPanel : public BehaviorBase {
 private:
     void OnCreate() override;
