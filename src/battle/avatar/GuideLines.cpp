@@ -59,6 +59,7 @@ void GuideLines::ToggleLinkLine() {
     if (match.IsQuickGame() || start.line) return;
     ChooseStartPoint();
     start.Show({});
+    Logger::LogError("create linkline");
     Logger::Log("create link line");
 }
 

@@ -54,4 +54,10 @@ protected:
     void Offer(PlayerComponent& player) const;
 };
 
+/// The range in which standing on an item sets it off. Only the mine has rules for it, so no other kind adds one.
+class ItemTriggerDetect : public ItemDetect {
+public:
+    explicit ItemTriggerDetect(MapItemBase& item) : ItemDetect(item, ItemRange::trigger) {}
+};
+
 }  // namespace skirmish

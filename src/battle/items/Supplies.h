@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/PlayerComponent.h"
 #include "battle/items/GameItemBase.h"
 #include "battle/items/MapItemBase.h"
 
@@ -7,6 +8,7 @@ namespace skirmish {
 
 // What restores blood or signal over time. On the map these are plain items.
 
+/// The record of a bandage, an aid packet or a medical kit. What `value` means is the kind's.
 class HealingGameItemInfo : public GameItemBaseInfo {
 public:
     void SetData(const Json& record) override;
@@ -15,40 +17,13 @@ public:
     float duration = 0;  ///< seconds
 };
 
-/// Its `value` is the blood that it gives in all.
-class BandageGameItemInfo : public HealingGameItemInfo {
+/// Every use adds an effect of its own to the avatar, which outlasts the item.
+template <class Info, class Effect>
+class SupplyGameItem : public GameItemBase {
 public:
-    std::unique_ptr<GameItemBase> CreateGameItem() override;
+    using GameItemBase::GameItemBase;
+
+    void Used() override { owner->Object().template AddComponent<Effect>(InfoAs<Info>()); }
 };
-
-/// Its `value` is the fraction of full blood that it heals up to.
-class AidPacketGameItemInfo : public HealingGameItemInfo {
-public:
-    std::unique_ptr<GameItemBase> CreateGameItem() override;
-};
-
-/// As the aid packet, but its last share may carry the blood past the fraction.
-class MedicalKitGameItemInfo : public HealingGameItemInfo {
-public:
-    std::unique_ptr<GameItemBase> CreateGameItem() override;
-};
-
-class SignalBatteryGameItemInfo : public GameItemBaseInfo {
-public:
-    void SetData(const Json& record) override;
-    std::unique_ptr<GameItemBase> CreateGameItem() override;
-
-    float time = 0;  ///< seconds
-    float signal = 0;
-};
-
-/// The signal gun's effect is the server's alone.
-using SignalGunGameItemInfo = GameItemBaseInfo;
-
-using BandageMapItem = MapItemBase;
-using AidPacketMapItem = MapItemBase;
-using MedicalKitMapItem = MapItemBase;
-using SignalBatteryMapItem = MapItemBase;
-using SignalGunMapItem = MapItemBase;
 
 }  // namespace skirmish

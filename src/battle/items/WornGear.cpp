@@ -2,37 +2,12 @@
 
 #include "battle/Inventory.h"
 #include "battle/PlayerComponent.h"
-#include "battle/items/ItemDetect.h"
 #include "framework/Logger.h"
 #include "framework/Utils.h"
 #include "net/NetManager.h"
 #include "net/Routes.h"
 
 namespace skirmish {
-
-namespace {
-
-class WornItemOpDetect : public ItemOpDetect {
-public:
-    using ItemOpDetect::ItemOpDetect;
-
-private:
-    void OnEnter(PlayerComponent& player) override {
-        Logger::Log("player 进入到操作范围 : {0},mine:{1},owner:{2}", player.userId, itemBase.id,
-                    itemBase.info->ownerId);
-        if (player.inventory->CanEquipOpItem(itemBase)) {
-            NetManager::Instance().Send(Routes::equipItemInstant, {{"id", itemBase.id}});
-        } else {
-            Offer(player);
-        }
-    }
-
-    void OnStay(PlayerComponent& player) override {
-        if (!player.inventory->CanEquipOpItem(itemBase)) Offer(player);
-    }
-};
-
-}  // namespace
 
 void ProtectionGameItemInfo::SetData(const Json& record) {
     GameItemBaseInfo::SetData(record);
@@ -41,19 +16,17 @@ void ProtectionGameItemInfo::SetData(const Json& record) {
     endurance = Utils::GetJsonInt(record, "endurance");
 }
 
-void BagGameItemInfo::SetData(const Json& record) {
-    GameItemBaseInfo::SetData(record);
-    level = Utils::ToInt(record.at("level"));
-    capacity = Utils::ToInt(record.at("capacity"));
+void WornItemOpDetect::OnEnter(PlayerComponent& player) {
+    Logger::Log("player 进入到操作范围 : {0},mine:{1},owner:{2}", player.userId, itemBase.id, itemBase.info->ownerId);
+    if (player.inventory->CanEquipOpItem(itemBase)) {
+        NetManager::Instance().Send(Routes::equipItemInstant, {{"id", itemBase.id}});
+    } else {
+        Offer(player);
+    }
 }
 
-void ClipGameItemInfo::SetData(const Json& record) {
-    GameItemBaseInfo::SetData(record);
-    id = Utils::ToText(record.at("id"));
-    itemType = Utils::ToInt(record.at("itemType"));
-    time = Utils::ToFloat(record.at("time"));
-    capacity = Utils::ToInt(record.at("capacity"));
-    bulletNum = Utils::ToInt(record.at("bulletNum"));
+void WornItemOpDetect::OnStay(PlayerComponent& player) {
+    if (!player.inventory->CanEquipOpItem(itemBase)) Offer(player);
 }
 
 void WornMapItem::SetOpDetect() { AddDetect<WornItemOpDetect>(this); }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "battle/items/MapItemBase.h"
+#include "battle/items/GameItemBase.h"
+#include "battle/items/ItemDetect.h"
 
 namespace skirmish {
 
-// Helmets, armour, bags and clips as items. What is worn is a component of the avatar; see battle/worn/.
+// What helmets, armour, bags and clips share as items. What is worn is a component of the avatar; see battle/worn/.
 
 /// The record of a piece that can be worn.
 class WornGameItemInfo : public GameItemBaseInfo {
@@ -13,6 +14,7 @@ public:
     virtual int Grade() const = 0;
 };
 
+/// A helmet or an armour vest.
 class ProtectionGameItemInfo : public WornGameItemInfo {
 public:
     void SetData(const Json& record) override;
@@ -23,36 +25,18 @@ public:
     int endurance = 100;
 };
 
-class BagGameItemInfo : public WornGameItemInfo {
-public:
-    void SetData(const Json& record) override;
-    int Grade() const override { return level; }
-
-    int level = 0;
-    int capacity = 100;
-};
-
-class ClipGameItemInfo : public WornGameItemInfo {
-public:
-    void SetData(const Json& record) override;
-    int Grade() const override { return itemType; }
-
-    int itemType = 0;
-    float time = 0.4F;
-    int capacity = 150;
-    int bulletNum = 0;
-};
-
 /// Walking onto it equips it when it is at least as good as the worn piece; a weaker one goes to the pick list.
+class WornItemOpDetect : public ItemOpDetect {
+public:
+    using ItemOpDetect::ItemOpDetect;
+
+private:
+    void OnEnter(PlayerComponent& player) override;
+    void OnStay(PlayerComponent& player) override;
+};
+
 class WornMapItem : public MapItemBase {
     void SetOpDetect() override;
 };
-
-using HelmetGameItemInfo = ProtectionGameItemInfo;
-using ArmorGameItemInfo = ProtectionGameItemInfo;
-using HelmetMapItem = WornMapItem;
-using ArmorMapItem = WornMapItem;
-using BagMapItem = WornMapItem;
-using ClipMapItem = WornMapItem;
 
 }  // namespace skirmish

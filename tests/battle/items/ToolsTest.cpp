@@ -1,8 +1,8 @@
 // Mines, the bomb and the revive marker, through the tool bar's hold buttons and the progress bar.
 
 #include "FieldTest.h"
-#include "battle/items/C4.h"
 #include "battle/items/FindOnMap.h"
+#include "battle/items/kinds/C4.h"
 #include "battle/points/C4Point.h"
 #include "venue/Grounds.h"
 

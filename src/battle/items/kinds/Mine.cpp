@@ -1,4 +1,4 @@
-#include "battle/items/Mine.h"
+#include "battle/items/kinds/Mine.h"
 
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"
@@ -37,9 +37,9 @@ private:
     const MineMapItem& mine;
 };
 
-class MineItemTriggerDetect : public ItemDetect {
+class MineItemTriggerDetect : public ItemTriggerDetect {
 public:
-    explicit MineItemTriggerDetect(MapItemBase& item) : ItemDetect(item, ItemRange::trigger) {}
+    using ItemTriggerDetect::ItemTriggerDetect;
 
 private:
     void OnStay(PlayerComponent&) override {

@@ -1,4 +1,4 @@
-#include "battle/items/BulletArray.h"
+#include "battle/items/kinds/BulletArray.h"
 
 #include "battle/PlayerComponent.h"
 #include "battle/items/ItemDetect.h"

@@ -1,4 +1,4 @@
-#include "battle/items/C4.h"
+#include "battle/items/kinds/C4.h"
 
 #include "battle/PlayerComponent.h"
 #include "battle/PlayerManager.h"

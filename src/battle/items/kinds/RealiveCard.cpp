@@ -1,4 +1,4 @@
-#include "battle/items/RealiveCard.h"
+#include "battle/items/kinds/RealiveCard.h"
 
 #include "battle/PlayerComponent.h"
 #include "battle/items/ItemDetect.h"
