@@ -28,9 +28,11 @@ TEST_F(LobbyTest, EveryVisitFetchesTheMailAndAFailureKeepsTheOldList) {
         ASSERT_EQ(Scene(), "lobby") << reply;
         EXPECT_EQ(mails.size(), 3U) << reply;
     }
-    venue.web.Override("userMail/query", venue::WebService::Success(Json::array()));
-    ComeBack();
-    EXPECT_EQ(mails, Json::array());
+    for (const Json& none : {Json(), Json::array()}) {
+        venue.web.Override("userMail/query", venue::WebService::Success(none));
+        ComeBack();
+        EXPECT_TRUE(mails.empty()) << none;
+    }
 }
 
 TEST_F(LobbyTest, TheDevicePanelTakesTurnsWithTheLobby) {

@@ -45,6 +45,22 @@ Backdrop {
         objectName: "Line"
         anchors.centerIn: parent
 
+        // Round joints below the segments, so that a bend has no notch on its outer side.
+        Repeater {
+            model: Math.max(0, line.points.length - 2)
+
+            Rectangle {
+                readonly property point at: line.points[index + 1]
+
+                x: at.x * line.unit - width / 2
+                y: -at.y * line.unit - height / 2
+                width: 96
+                height: 96
+                radius: 48
+                color: Theme.raised
+            }
+        }
+
         Repeater {
             model: Math.max(0, line.points.length - 1)
 

@@ -14,7 +14,9 @@ Task<> LobbyCanvas::QueryMail() {
     try {
         const Json reply =
             co_await GameWebService::Instance().QueryMail({{"userId", PlayerManager::Instance().userId}});
-        if (WebReply::IsOk(reply) && reply.at("data").is_array()) GameDataManager::Instance().mails = reply.at("data");
+        // A reply without data says that there is no mail.
+        const Json mails = WebReply::IsOk(reply) ? reply.value("data", Json()) : Json::object();
+        if (mails.is_array() || mails.is_null()) GameDataManager::Instance().mails = mails;
     } catch (const std::exception& failure) {
         Logger::LogError(failure);  // a garbled reply must not leave the player on the loading screen
     }
