@@ -33,7 +33,9 @@ Room::Room(Records& records, Json& record, const RoomOptions& options) : record(
         player.number = 3 + ordinal;
     }
     // The room's time is given in minutes. It stays open afterwards: only the warning is played out.
-    closing.Once(record.value("duration", 0) * 60.0, [this] { Broadcast("OnShutDownRoom", Json::object()); });
+    if (const double minutes = record.value("duration", 0.0); minutes > 0) {
+        closing.Once(minutes * 60, [this] { Broadcast("OnShutDownRoom", Json::object()); });
+    }
 }
 
 Room::~Room() { record["state"] = GameState::INIT; }
