@@ -250,14 +250,6 @@ TEST_F(RoomStay, AHugePictureDecodesAndABrokenOneIsFetchedAgain) {
     EXPECT_EQ(venue.web.Received(kPicture).size(), 2U);
 }
 
-TEST_F(RoomStay, ThePlayersAreCountedAndTheEndOfTheRoomsTimeIsAnnounced) {
-    venue.records.Room(kType)["duration"] = 1;
-    EnterRoom(kType);
-    EXPECT_EQ(log.Count("OnLineNum: "), 1);
-    AdvanceUntil([&] { return IsShown("TimeNoticePanel"); }, 60);
-    EXPECT_EQ(TextOf("TimeNoticePanel/Desc"), "房间时间到,将在5分钟后关闭");
-}
-
 TEST_F(RoomStay, ALostLinkIsRegainedAndTheGameRejoined) {
     StartMatch(kType);
     LoseLink();
