@@ -61,7 +61,12 @@ void NetManager::On(const std::string& route) {
 }
 
 void NetManager::PublishOnEvent(const std::string& route, const Json& msg) {
-    EventManager::Instance().Fire(route, Group::Net, msg);
+    // The bus logs what its subscribers throw; this is for what fails on the way to them.
+    try {
+        EventManager::Instance().Fire(route, Group::Net, msg);
+    } catch (const std::exception& failure) {
+        Logger::LogError(std::string("PublishOnEvent: ") + failure.what());
+    }
 }
 
 void NetManager::onDisconnect(const Json&) {

@@ -112,6 +112,14 @@ TEST_F(Pushes, NobodyIsAFriendInTheFreeForAll) {
             {"enemydie"}}});
 }
 
+TEST_F(Pushes, TheVenueCountsItsPlayersAndAnnouncesTheEndOfTheRoomsTime) {
+    venue.records.Room(GAME_TYPE::TuanDui)["duration"] = 1;
+    EnterRoom(GAME_TYPE::TuanDui);
+    EXPECT_EQ(log.Count("OnLineNum: "), 1);
+    AdvanceUntil([&] { return IsShown("TimeNoticePanel"); }, 60);
+    EXPECT_EQ(TextOf("TimeNoticePanel/Desc"), "房间时间到,将在5分钟后关闭");
+}
+
 TEST_F(Pushes, AnEmptyOrIllTypedOneHarmsNothing) {
     StartMatch(GAME_TYPE::HuangYe);
     const Json odd = Json::parse(R"({"id":[],"data":7,"items":{"a":[]},"state":"x","type":{},"user":1,"group":"g"})");

@@ -22,10 +22,7 @@ void CaptureMatch::SetInPoint(Player& player, bool inside) {
     const int holder = Holder();
     if (holder != before) held = 0;
 
-    Json members = Json::array();
-    for (const auto& other : room.players) {
-        if (present.contains(other.Id())) members.push_back({{"userId", other.Id()}, {"group", other.Group()}});
-    }
+    const Json members = Members();
     const double prepare = std::min(held, Point().at("prepareTime").get<double>());
     const auto milliseconds = [&](double seconds) { return ByTeam({{holder, static_cast<int>(seconds * 1000)}}); };
     room.Broadcast(inside ? "OnStayPointEnter" : "OnStayPointLeave",
@@ -59,6 +56,9 @@ void CaptureMatch::OnTick() {
     const int holder = Holder();
     if (holder == 0) return;
     held += kTick;
+    // Those inside hear that the point is theirs now.
+    const double prepareTime = Point().at("prepareTime");
+    if (held >= prepareTime && held - kTick < prepareTime) room.Broadcast("OnStayPointMembers", {{"data", Members()}});
     if (held >= Point().at("prepareTime").get<double>() + Point().at("stayTime").get<double>()) Close(holder);
 }
 
@@ -80,6 +80,14 @@ void CaptureMatch::Close(int takenBy) {
     ++score[takenBy];
     PublishScore();
     if (score[takenBy] >= kCapturesToWin) End(takenBy);
+}
+
+Json CaptureMatch::Members() const {
+    Json members = Json::array();
+    for (const auto& other : room.players) {
+        if (present.contains(other.Id())) members.push_back({{"userId", other.Id()}, {"group", other.Group()}});
+    }
+    return members;
 }
 
 int CaptureMatch::Holder() {

@@ -30,6 +30,8 @@ private:
     Json& Point() { return field.ground.at(pointIds[turn % pointIds.size()]); }
     /// The team that is alone in the point, or 0.
     int Holder();
+    /// Who is in the point, as its pushes list them.
+    Json Members() const;
 
     std::vector<std::string> pointIds;
     std::size_t turn = 0;

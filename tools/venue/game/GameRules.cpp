@@ -76,6 +76,7 @@ void GameServer::AddRoomRoutes() {
         auto& room = rooms[sender.roomId];
         if (!room) room = std::make_unique<Room>(records, *record, options);
         room->Enter(account).link = sender.push;
+        room->CountClients();
         return room->Description();
     };
     rules[kRoom + "leaveRoom"] = rules["game.gameHandler.leave"] = [this](Sender& sender, const Json&) {

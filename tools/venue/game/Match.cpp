@@ -50,7 +50,7 @@ Json Match::Join(Player& player, bool returning) {
         auto* joined = room.Find(id);
         if (!joined) return;
         room.Broadcast("OnEnterGame", joined->Record());
-        if (returning) return;
+        if (returning) return TellBag(*joined);
         field.ShowTo(*joined);
         OnJoined(*joined);
     });
@@ -63,6 +63,12 @@ Json Match::Join(Player& player, bool returning) {
             {"data", {{"players", playing}, {"game", {{"leftTime", std::lround(endTime - Now())}}}}},
             {"round", room.Round()},
             {"record", {{"battle", KillInfo(player)}, {"info", ByTeam(score)}}}};
+}
+
+void Match::TellBag(const Player& player) {
+    Json items = Json::array();
+    for (const auto& [id, item] : player.bag) items.push_back(item);
+    player.Push("OnBagUpdate", {{"data", items}});
 }
 
 void Match::Move(Player& player, Vec2 position) {

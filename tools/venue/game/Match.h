@@ -81,6 +81,8 @@ protected:
 
 private:
     void Prepare(Player& player);
+    /// A returning client is told what it carries.
+    static void TellBag(const Player& player);
     void Tick();
     static Json KillInfo(const Player& player);
 

@@ -32,6 +32,10 @@ Room::Room(Records& records, Json& record, const RoomOptions& options) : record(
         player.team = ScriptedTeam(Type(), ordinal);
         player.number = 3 + ordinal;
     }
+    // The room's time is given in minutes. It stays open afterwards: only the warning is played out.
+    if (const double minutes = record.value("duration", 0.0); minutes > 0) {
+        closing.Once(minutes * 60, [this] { Broadcast("OnShutDownRoom", Json::object()); });
+    }
 }
 
 Room::~Room() { record["state"] = GameState::INIT; }
@@ -67,8 +71,13 @@ void Room::Leave(const Player& player) {
     const std::string& id = player.Id();  // the account's, which outlives the player
     Broadcast("OnLeaveRoom", {{"id", id}});
     players.remove_if([&](const Player& other) { return other.Id() == id; });
+    CountClients();
     const auto heir = std::ranges::find(players, false, &Player::scripted);
     if (id == ownerId && heir != players.end()) SetOwner(*heir);
+}
+
+void Room::CountClients() const {
+    Broadcast("OnlineNum", {{"num", std::ranges::count(players, false, &Player::scripted)}});
 }
 
 Json Room::Description() const {

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "platform/core/Owner.h"
+#include "platform/core/Timer.h"
 #include "venue/game/Player.h"
 
 namespace skirmish::venue {
@@ -39,6 +40,8 @@ public:
 
     Player& Enter(Account& account);
     void Leave(const Player& player);
+    /// Tells everyone how many clients are in the room.
+    void CountClients() const;
     Json Description() const;
     ReplyCode JoinTeam(Player& player, int team);
     void SetOwner(const Player& player);
@@ -58,6 +61,9 @@ public:
     // Only the bomb game has rounds.
     int round = 0;
     std::map<int, int> roundsWon;
+
+private:
+    Timer closing{this};
 };
 
 }  // namespace skirmish::venue
