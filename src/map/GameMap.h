@@ -17,8 +17,8 @@ class MapItemBase;
 
 /// The drawing order of what lies under the map root.
 namespace MapOrder {
-inline constexpr int background = 0;
-inline constexpr int elem = 5;
+inline constexpr int background = -1;
+inline constexpr int elem = 1;
 inline constexpr int circle = 10;
 inline constexpr int point = 20;
 inline constexpr int item = 30;
