@@ -158,6 +158,26 @@ TEST_F(GameMapTest, OnlyFoundMinesThatAreArmedAreCleared) {
     EXPECT_FALSE(Maps().GetMapItem(armed));
 }
 
+TEST_F(GameMapTest, AGameStartedOverTheResultsOfTheLastStillTakesItsItemsAway) {
+    auto& room = StartMatch(GAME_TYPE::TuanDui).room;
+    std::size_t subscriptions = 0;
+    for (int game = 0; game < 2; ++game) {
+        room.match->Finish();
+        Settle();
+        ASSERT_EQ(Scene(), "game");  // the results show over it
+        ASSERT_EQ(room.Start(), venue::kOk);
+        WaitUntil([&] { return Scene() == "game" && !Maps().curMap->mapRoot.Children().empty(); });
+        if (game == 0) subscriptions = EventManager::Instance().SubscriptionCount();
+        EXPECT_EQ(EventManager::Instance().SubscriptionCount(), subscriptions);
+
+        const auto id = room.match->field.Spawn("bandage", {0, 20});
+        Settle();
+        ASSERT_TRUE(Maps().GetMapItem(id));
+        EventManager::Instance().Fire(UIEvents::OnRemoveMapItem, Group::UI, Json{{"id", id}});
+        EXPECT_FALSE(Maps().GetMapItem(id));
+    }
+}
+
 TEST_F(GameMapTest, AReplacedOrDroppedMapLeavesNoObjectAndNoSubscription) {
     EXPECT_FALSE(Maps().GetMapItem("i1"));
     Maps().AddGameMapItem({}, 1);
