@@ -1,5 +1,6 @@
 #include "map/DownloadManager.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -47,14 +48,15 @@ void ShowProgress(std::int64_t received, std::int64_t total) {
 
 /// Runs off the main thread. A file that is no picture is deleted, so that it is fetched again.
 QImage DecodePicture(const std::string& path) {
-    QFile file(ToQt(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly)) return {};
+    auto bytes = GameUtility::SafeReadAllBytes(path);  // which logs a file that cannot be read
+    if (!bytes) return {};
+    QBuffer file(&*bytes);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();
     if (picture.isNull()) {
         Logger::LogError("the map picture {} cannot be decoded: {}", path, reader.errorString().toStdString());
-        file.remove();
+        QFile::remove(ToQt(path));
     }
     return picture;
 }

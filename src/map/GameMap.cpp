@@ -52,6 +52,11 @@ bool Register(Registry& registry, MapItemBase& item) {
 
 void GameMap::Init(GameMapInfo info) {
     mapInfo = std::move(info);
+    SubscribeEvents();
+}
+
+void GameMap::SubscribeEvents() {
+    if (std::exchange(isSubscribed, true)) return;
     auto& bus = EventManager::Instance();
     bus.Subscribe(MapEvents::OnRuleAdd, MapEvents::kGroup, this, &GameMap::OnRuleAdd);
     bus.Subscribe(MapEvents::OnRuleRemove, MapEvents::kGroup, this, &GameMap::OnRuleRemove);
@@ -61,6 +66,8 @@ void GameMap::Init(GameMapInfo info) {
 }
 
 Task<> GameMap::LoadAssets() {
+    // A game that starts again over the results of the last has its scene's exit unload this map before it loads.
+    SubscribeEvents();
     mapRoot.Destroy();
     elements.clear();
     mapRoot = SceneObject::Create("MapRoot", Stage::Instance().World());
@@ -72,6 +79,7 @@ Task<> GameMap::LoadAssets() {
 
 void GameMap::UnloadAssets() {
     EventManager::Instance().UnsubscribeAll(this);
+    isSubscribed = false;
     mapItems.clear();
     mapRoot.Destroy();
 }

@@ -17,8 +17,8 @@ class MapItemBase;
 
 /// The drawing order of what lies under the map root.
 namespace MapOrder {
-inline constexpr int background = 0;
-inline constexpr int elem = 5;
+inline constexpr int background = -1;
+inline constexpr int elem = 1;
 inline constexpr int circle = 10;
 inline constexpr int point = 20;
 inline constexpr int item = 30;
@@ -42,6 +42,7 @@ public:
     static constexpr int kAnnouncedSpawn = 1;
 
     void Init(GameMapInfo info);
+    /// Takes up the map's subscriptions again if an unloading has ended them.
     Task<> LoadAssets();
     /// Destroys the map's objects and ends its subscriptions.
     void UnloadAssets();
@@ -72,6 +73,7 @@ public:
 private:
     using Registry = std::map<std::string, Weak<MapItemBase>>;
 
+    void SubscribeEvents();
     void LoadCircle();
     Task<> LoadGround();
     void AddItems(MapItemBase& item, int spawnType);
@@ -86,6 +88,7 @@ private:
 
     Registry mapItems;
     Registry dropItems;
+    bool isSubscribed = false;
 };
 
 }  // namespace skirmish

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDir>
 #include <QPainter>
 
 #include "battle/Inventory.h"
@@ -6,9 +7,12 @@
 #include "battle/PlayerManager.h"
 #include "battle/items/MapItemBase.h"
 #include "framework/ui/UIEvents.h"
+#include "map/DownloadManager.h"
 #include "map/GameMapManager.h"
+#include "net/GameClient.h"
 #include "net/NetEvents.h"
 #include "net/Routes.h"
+#include "platform/core/Text.h"
 #include "support/AppTest.h"
 #include "venue/game/Match.h"
 
@@ -49,6 +53,21 @@ TEST_F(GameMapTest, ThePictureLiesAroundTheAreaOriginCountedFromItsBottomLeft) {
     EXPECT_NE(GroundAt({281, 44}), Qt::green);
     EXPECT_EQ(Maps().GetVisibleArea(), QRectF(130 - 7500, 15 - 1500, 15000, 3000));
     EXPECT_FALSE(Maps().curMap->circle);
+}
+
+TEST_F(GameMapTest, ThePictureIsFetchedOnceUntilTheCacheIsCleared) {
+    const QDir folder(ToQt(DownloadManager::getFileSaveDir()));
+    const auto downloads = [&] { return venue.web.Received(venue::WebService::kPicturePath).size(); };
+    SignIn();
+    for (const bool clear : {true, false, true}) {
+        if (clear) Click("LobbyRightPanel/Menu/ClearCacheBtn");
+        EXPECT_EQ(folder.entryList(QDir::Files).size(), clear ? 0 : 1);
+        const auto before = downloads();
+        EnterRoom(GAME_TYPE::TuanDui);
+        EXPECT_EQ(downloads() > before, clear);
+        Await(GameClient::Instance().Leave(RoomExit::GameOver));
+        Settle();
+    }
 }
 
 TEST_F(GameMapTest, APictureThatCannotBeDecodedLeavesPlainGround) {
@@ -137,6 +156,26 @@ TEST_F(GameMapTest, OnlyFoundMinesThatAreArmedAreCleared) {
     EXPECT_THAT(venue.game.Received(Routes::clearMines), ElementsAre(Json{{"items", Json::array({armed})}}));
     EXPECT_TRUE(Carried().detectMines.empty());
     EXPECT_FALSE(Maps().GetMapItem(armed));
+}
+
+TEST_F(GameMapTest, AGameStartedOverTheResultsOfTheLastStillTakesItsItemsAway) {
+    auto& room = StartMatch(GAME_TYPE::TuanDui).room;
+    std::size_t subscriptions = 0;
+    for (int game = 0; game < 2; ++game) {
+        room.match->Finish();
+        Settle();
+        ASSERT_EQ(Scene(), "game");  // the results show over it
+        ASSERT_EQ(room.Start(), venue::kOk);
+        WaitUntil([&] { return Scene() == "game" && !Maps().curMap->mapRoot.Children().empty(); });
+        if (game == 0) subscriptions = EventManager::Instance().SubscriptionCount();
+        EXPECT_EQ(EventManager::Instance().SubscriptionCount(), subscriptions);
+
+        const auto id = room.match->field.Spawn("bandage", {0, 20});
+        Settle();
+        ASSERT_TRUE(Maps().GetMapItem(id));
+        EventManager::Instance().Fire(UIEvents::OnRemoveMapItem, Group::UI, Json{{"id", id}});
+        EXPECT_FALSE(Maps().GetMapItem(id));
+    }
 }
 
 TEST_F(GameMapTest, AReplacedOrDroppedMapLeavesNoObjectAndNoSubscription) {

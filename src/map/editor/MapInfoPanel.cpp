@@ -1,5 +1,6 @@
 #include "map/editor/MapInfoPanel.h"
 
+#include "framework/Logger.h"
 #include "map/GameMapManager.h"
 #include "platform/core/Text.h"
 
@@ -20,7 +21,9 @@ void MapInfoPanel::OnCreate() {
 
 // A toggle is named after the number of its rule.
 void MapInfoPanel::BindRule(const Toggle& toggle, const std::vector<int>& rulesOfMap) {
-    const int rule = ParseNumber<int>(toggle.Name()).value();
+    const auto parsed = ParseNumber<int>(toggle.Name());
+    if (!parsed) return Logger::LogError("a rule toggle is not named after its rule: " + toggle.Name());
+    const int rule = *parsed;
     toggle.SetOn(std::ranges::count(rulesOfMap, rule) > 0);
     toggle.OnChange(this, [rule](bool isOn) {
         Fire(isOn ? MapEvents::OnRuleAdd : MapEvents::OnRuleRemove, MapEvents::kGroup, rule);
