@@ -93,6 +93,23 @@ TEST_F(NetworkClientTest, ARequestBeforeTheHandshakeIsDroppedAndUsesUpItsId) {
     EXPECT_EQ(reply, Json({{"code", 1}}));
 }
 
+TEST_F(NetworkClientTest, WhatAFullSocketCannotTakeIsWrittenLaterAndInOrder) {
+    Open();
+    Accept();
+    // Nobody reads until the end, and this is more than the buffers of both ends hold.
+    const std::string bulk(10'000'000, 'x');
+    std::string expected;
+    for (int number = 0; number < 3; ++number) {
+        const Json body = {{"n", number}, {"bulk", bulk}};
+        client.send("r", body);
+        expected += Data(FromHex("02 01 72") + JsonText(body));
+    }
+    client.send("r", Json::object());
+    expected += Data(FromHex("02 01 72 7B 7D"));
+    WaitUntil([&] { return peer->bytesAvailable() >= std::ssize(expected); });
+    EXPECT_TRUE(peer->readAll().toStdString() == expected);  // too long to be printed
+}
+
 TEST_F(NetworkClientTest, ABadHandshakeIsNotAcknowledged) {
     Open();
     for (const char* reply :

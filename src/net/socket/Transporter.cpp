@@ -1,9 +1,16 @@
 #include "net/socket/Transporter.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QHostAddress>
 #include <QNetworkProxy>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cerrno>
+#include <system_error>
 
 #include "net/socket/HeartBeatService.h"
 #include "platform/core/Text.h"
@@ -33,14 +40,10 @@ public:
 
     ~Connection() override { End(); }
 
-    void Send(const std::string& package) {
+    /// Writes what the senders left over.
+    void Drain() {
         if (ended) return;
-        if (!connected) {
-            heldBack += package;
-            return;
-        }
-        socket.write(package.data(), std::ssize(package));
-        socket.flush();
+        Follow(owner.outbox.Write());
     }
 
     void StartHeartBeat(std::chrono::milliseconds interval) {
@@ -54,7 +57,18 @@ private:
         connected = true;
         timer.stop();
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        Send(std::exchange(heldBack, {}));
+        // The outbox writes to a descriptor of its own, which stays valid until End even when Qt closes the socket.
+        const int descriptor = owner.outbox.Open(static_cast<int>(socket.socketDescriptor()));
+        if (descriptor < 0) return Fail(owner.outbox.Reason());
+        writable.emplace(descriptor, QSocketNotifier::Write);
+        writable->setEnabled(false);
+        connect(&*writable, &QSocketNotifier::activated, this, &Connection::Drain);
+        Drain();
+    }
+
+    void Follow(Outbox::Result result) {
+        if (result == Outbox::Result::Failed) return Fail(owner.outbox.Reason());
+        if (writable) writable->setEnabled(result == Outbox::Result::Full);
     }
 
     void Receive() {
@@ -72,7 +86,7 @@ private:
     void OnTick() {
         if (!heartBeat) return Fail("the connection timed out");
         if (!heartBeat->Tick(Now())) return Fail("the server is silent");
-        Send(PackageProtocol::encode(PackageType::PKG_HEARTBEAT));
+        if (owner.outbox.Put(PackageProtocol::encode(PackageType::PKG_HEARTBEAT))) Drain();
     }
 
     void Fail(std::string reason) {
@@ -84,12 +98,14 @@ private:
         ended = true;
         timer.stop();
         socket.disconnect(this);
+        writable.reset();
+        owner.outbox.Close();
     }
 
     Transporter& owner;
     QTcpSocket socket;
-    QTimer timer;  // the connect's time-out, then the heartbeat
-    std::string heldBack;
+    QTimer timer;                             // the connect's time-out, then the heartbeat
+    std::optional<QSocketNotifier> writable;  // on the outbox's descriptor, while it has bytes left
     PackageReader reader;
     std::optional<HeartBeatService> heartBeat;
     bool connected = false;
@@ -103,8 +119,8 @@ Transporter::Transporter(const std::string& host, int port) {
     thread->Post([=, this, context = thread->Context()] { connection = new Connection(context, *this, host, port); });
 }
 
-void Transporter::send(std::string package) {
-    if (thread) thread->Post([this, package = std::move(package)] { connection->Send(package); });
+void Transporter::send(std::string_view package) {
+    if (thread && outbox.Put(package)) thread->Post([this] { connection->Drain(); });
 }
 
 void Transporter::StartHeartBeat(std::chrono::milliseconds interval) {
@@ -135,6 +151,61 @@ void Transporter::Enqueue(Package package) {
     const std::lock_guard lock(mutex);
     if (package.type == PackageType::PKG_DATA) ++status.dataReceived;
     queue.push_back(std::move(package));
+}
+
+bool Transporter::Outbox::Put(std::string_view bytes) {
+    const std::lock_guard lock(mutex);
+    if (ended) return false;
+    const bool isWaiting = written < unsent.size();
+    unsent += bytes;
+    // Bytes that wait already have the thread's attention, and those sent while connecting are written on connect.
+    if (socket < 0 || isWaiting) return false;
+    return WriteHeld() != Result::Written;
+}
+
+int Transporter::Outbox::Open(int connected) {
+    const std::lock_guard lock(mutex);
+    socket = fcntl(connected, F_DUPFD_CLOEXEC, 0);
+    if (socket < 0) error = errno;
+    return socket;
+}
+
+Transporter::Outbox::Result Transporter::Outbox::Write() {
+    const std::lock_guard lock(mutex);
+    return socket < 0 ? Result::Written : WriteHeld();
+}
+
+void Transporter::Outbox::Close() {
+    const std::lock_guard lock(mutex);
+    ended = true;
+    unsent.clear();
+    written = 0;
+    if (socket >= 0) ::close(std::exchange(socket, -1));
+}
+
+std::string Transporter::Outbox::Reason() const {
+    const std::lock_guard lock(mutex);
+    return std::generic_category().message(error);
+}
+
+Transporter::Outbox::Result Transporter::Outbox::WriteHeld() {
+    while (written < unsent.size()) {
+        const auto taken =
+            ::send(socket, unsent.data() + written, unsent.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (taken >= 0) {
+            written += static_cast<std::size_t>(taken);
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Moved down only now and then, so that a long backlog is not moved again at every write.
+            if (written > unsent.size() / 2) unsent.erase(0, std::exchange(written, 0));
+            return Result::Full;
+        } else if (errno != EINTR) {
+            error = errno;
+            return Result::Failed;
+        }
+    }
+    unsent.clear();
+    written = 0;
+    return Result::Written;
 }
 
 void Transporter::Report(Fault fault, std::string reason) {
