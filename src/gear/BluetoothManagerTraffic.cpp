@@ -69,6 +69,8 @@ void BluetoothManager::BeginParamsCheck() {
 }
 
 void BluetoothManager::OnDataReceive(const std::string& address, std::span<const std::uint8_t> bytes) {
+    // A hit is reported to the server before its lines are written.
+    const EngineLog::Hold logLater;
     const auto hex = GearFrame::ToHex(bytes);
     if (hex == kOkFrame) return Fire(BleConst::ok, Group::Bluetooth);
     if (hex == kErrorFrame) return Fire(BleConst::error, Group::Bluetooth);

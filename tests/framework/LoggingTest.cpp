@@ -46,6 +46,23 @@ TEST_F(LoggingTest, AnErrorIsRepeatedOnceWithItsPlaceWhileTheHelperLives) {
                                    StartsWith("engine error \n"), "engine warning", "after"));
 }
 
+TEST_F(LoggingTest, HeldLinesWaitForTheOutermostHoldAndKeepTheirOrder) {
+    LoggerHelper::Instance().Startup();
+    {
+        const EngineLog::Hold outer;
+        Logger::Log("one");
+        {
+            const EngineLog::Hold inner;
+            Logger::LogError("two");
+        }
+        std::thread([] { Logger::LogError("elsewhere"); }).join();
+        EXPECT_THAT(lines, ElementsAre("elsewhere", StartsWith("elsewhere \n")));
+        qWarning("three");
+    }
+    EXPECT_THAT(lines, ElementsAre("elsewhere", StartsWith("elsewhere \n"), EndsWith(" -- one"), "two",
+                                   StartsWith("two \n  at LoggingTest.cpp:"), "three"));
+}
+
 TEST_F(LoggingTest, QueuedLinesWaitForTheMainThread) {
     std::thread([&helper = LoggerHelper::Instance()] {
         helper.LogToMainThread(LoggerHelper::LOG_TYPE::LOG, "one");

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Text.h"
 
@@ -55,7 +57,18 @@ void WriteToSystem([[maybe_unused]] LogLevel level, const std::string& line) {
 #endif
 }
 
+struct HeldLine {
+    LogLevel level;
+    std::string line;
+    std::string file;  // Qt's message context does not outlive the message
+    unsigned lineNumber;
+};
+
+thread_local int holds = 0;
+thread_local std::vector<HeldLine> held;
+
 void Publish(LogLevel level, std::string line, const char* file, unsigned lineNumber) {
+    if (holds > 0) return held.push_back({level, std::move(line), file, lineNumber});
     auto& state = State();
     const std::lock_guard lock(state.mutex);
     MaskSecrets(line);
@@ -84,6 +97,18 @@ void EngineLog::SetSink(Sink sink) {
 void EngineLog::SetHook(Hook hook) {
     const std::lock_guard lock(State().mutex);
     State().hook = std::move(hook);
+}
+
+EngineLog::Hold::Hold() { ++holds; }
+
+EngineLog::Hold::~Hold() {
+    if (--holds > 0) return;
+    for (auto& [level, line, file, lineNumber] : std::exchange(held, {})) {
+        try {
+            Publish(level, std::move(line), file.c_str(), lineNumber);
+        } catch (...) {  // a failing sink cannot be told from here; the next line may fare better
+        }
+    }
 }
 
 void EngineLog::CaptureQtMessages() {

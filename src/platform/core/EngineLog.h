@@ -30,6 +30,16 @@ public:
 
     /// Routes Qt's own messages, QML warnings among them, through Write.
     static void CaptureQtMessages();
+
+    /// While one lives, the lines of this thread wait; they are written in order when the outermost one ends.
+    /// For work that must not wait for the log, such as a hit on its way to the server.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
 };
 
 }  // namespace skirmish
