@@ -1,3 +1,4 @@
+#include "platform/scene/PictureProvider.h"
 #include "support/AppTest.h"
 #include "support/ControlSheet.h"
 
@@ -49,6 +50,31 @@ TEST_F(ControlsTest, ARecyclingListKeepsOnlyAWindowOfRows) {
     sheet.recycling.records = {7, 8};
     sheet.recycling.RefreshCellViews();
     EXPECT_THAT(shown(), testing::ElementsAre(7, 8));
+}
+
+TEST_F(ControlsTest, APictureIsMadeAtTheSizeItIsDrawn) {
+    const ControlSheet sheet;
+    const std::function<QQuickItem*(QQuickItem*)> findIcon = [&](QQuickItem* below) -> QQuickItem* {
+        for (auto* child : below->childItems()) {
+            if (child->property("name") == "user") return child;
+            if (auto* found = findIcon(child)) return found;
+        }
+        return nullptr;
+    };
+    const QQuickItem* icon = findIcon(Find("Name").Item());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->implicitWidth(), icon->width());  // not the picture's own 128
+
+    // A side left out keeps the proportions, and nothing is made larger than it is.
+    QObject user;
+    const QString id = PictureProvider::Lend(QImage(128, 64, QImage::Format_ARGB32_Premultiplied), &user);
+    const std::pair<QSize, QSize> cases[] = {
+        {{}, {128, 64}}, {{32, 32}, {32, 16}}, {{0, 16}, {32, 16}}, {{64, 0}, {64, 32}}, {{256, 256}, {128, 64}}};
+    for (const auto& [requested, made] : cases) {
+        QSize size;
+        EXPECT_EQ(PictureProvider().requestImage(id, &size, requested).size(), made) << requested.width();
+        EXPECT_EQ(size, made);
+    }
 }
 
 }  // namespace

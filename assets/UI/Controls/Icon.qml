@@ -10,7 +10,9 @@ Picture {
     path: name ? "Pics/Icons/" + name + ".png?" + String(color).slice(1) : ""
     width: size
     height: size
+    // Made at the size it is drawn, it needs no mipmaps.
     sourceSize: Qt.size(size, size)
+    mipmap: false
     Layout.preferredWidth: size
     Layout.preferredHeight: size
 }

@@ -11,7 +11,8 @@ Item {
             anchors { left: parent.left; right: card.left; verticalCenter: parent.verticalCenter }
             spacing: 12
 
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 320; height: 320; path: "Pics/Common/logo.png" }
+            // Made at the size it is drawn, so that nothing on the first screen needs mipmaps.
+            Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 320; height: 320; sourceSize: Qt.size(width, height); mipmap: false; path: "Pics/Common/logo.png" }
             Label { anchors.horizontalCenter: parent.horizontalCenter; text: "真人对战"; size: Theme.textDisplay; font.bold: true; font.letterSpacing: 12 }
             Label { anchors.horizontalCenter: parent.horizontalCenter; text: "真实场地 · 实时地图 · 团队作战"; color: Theme.muted }
         }
