@@ -1,3 +1,6 @@
+#include <QSGTexture>
+
+#include "platform/scene/PictureProvider.h"
 #include "support/AppTest.h"
 #include "support/ControlSheet.h"
 
@@ -24,6 +27,25 @@ TEST_F(ControlsTest, TakeRealInput) {
     EXPECT_EQ(TextOf("Name"), "玩家 1");
     EXPECT_FALSE(Toggle(Find("Toggle")).IsOn());
     EXPECT_THAT(heard, testing::ElementsAre("one off", "click"));
+}
+
+// A picture is given to its texture and not kept; a texture made again, as after the graphics are lost, loads it anew.
+TEST_F(ControlsTest, APictureOutlivesItsFirstTexture) {
+    Screenshot();  // readies the window's graphics
+    PictureProvider provider;
+    QSize size;
+    const std::unique_ptr<QQuickTextureFactory> factory(
+        provider.requestTexture("Pics/Player/disc.png?ff0000", &size, {}));
+    ASSERT_TRUE(factory);
+    for (int made = 0; made < 2; ++made) {
+        const std::unique_ptr<QSGTexture> texture(factory->createTexture(&Stage::Instance().Window()));
+        ASSERT_TRUE(texture) << made;
+        EXPECT_EQ(texture->textureSize(), size) << made;
+    }
+    const QImage picture = factory->image();
+    ASSERT_EQ(picture.size(), size);
+    EXPECT_EQ(picture.pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::red));
+    EXPECT_FALSE(provider.requestTexture("Pics/Nothing.png", &size, {}));
 }
 
 TEST_F(ControlsTest, ABadRecordCostsOnlyItsOwnRow) {

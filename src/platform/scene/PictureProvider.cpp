@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QQuickWindow>
 
 #include "platform/scene/Stage.h"
 
@@ -10,19 +11,49 @@ namespace {
 
 QHash<QString, QImage> lent;
 
+/// Holds its picture only until the texture is made.
+class PictureTexture : public QQuickTextureFactory {
+public:
+    PictureTexture(QString id, QImage picture)
+        : id(std::move(id)),
+          size(picture.size()),
+          bytes(static_cast<int>(picture.sizeInBytes())),
+          picture(std::move(picture)) {}
+
+    QSGTexture* createTexture(QQuickWindow* window) const override {
+        const QImage made = picture.isNull() ? PictureProvider::Load(id) : std::exchange(picture, {});
+        return window->createTextureFromImage(made);
+    }
+    QSize textureSize() const override { return size; }
+    int textureByteCount() const override { return bytes; }
+    QImage image() const override { return picture.isNull() ? PictureProvider::Load(id) : picture; }
+
+private:
+    QString id;
+    QSize size;
+    int bytes;
+    mutable QImage picture;
+};
+
 }  // namespace
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+QImage PictureProvider::Load(const QString& id) {
     const QString path = id.section('?', 0, 0);
     QImage picture = lent.contains(path) ? lent.value(path) : Stage::Instance().LoadPicture(path.toStdString());
+    // Made ready for the texture here, in place, rather than copied by Qt.
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (const QString tint = id.section('?', 1); !tint.isEmpty() && !picture.isNull()) {
-        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&picture);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(picture.rect(), QColor('#' + tint));
     }
-    *size = picture.size();
     return picture;
+}
+
+QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+    QImage picture = Load(id);
+    *size = picture.size();
+    return picture.isNull() ? nullptr : new PictureTexture(id, std::move(picture));
 }
 
 QString PictureProvider::Lend(const QImage& picture, QObject* user) {
