@@ -58,6 +58,9 @@ QImage DecodePicture(const std::string& path) {
         Logger::LogError("the map picture {} cannot be decoded: {}", path, reader.errorString().toStdString());
         QFile::remove(ToQt(path));
     }
+    // Without an alpha channel three bytes a pixel hold it all, a quarter less for as long as the map lasts. Each tile
+    // is widened again as its texture is made.
+    if (picture.format() == QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB888);
     return picture;
 }
 

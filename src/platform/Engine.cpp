@@ -10,12 +10,23 @@
 #include "platform/scene/Stage.h"
 #include "platform/storage/Prefs.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace skirmish {
 namespace {
 Engine* current = nullptr;
-}
+[[maybe_unused]] constexpr int kOwnMappingBytes = 128 * 1024;  // glibc's own first threshold
+}  // namespace
 
 void Engine::Prepare() {
+#ifdef __GLIBC__
+    // glibc raises its threshold for mapping a block of its own each time such a block is freed, and from then on
+    // serves pictures, textures and glyph caches from its arenas, where what is freed stays resident. Keeping the
+    // first threshold gives each of them back when it goes.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     EngineLog::CaptureQtMessages();
     // Qt's disk caches lie outside the data folder, and the QML one would outlive a swapped bundle.
     qputenv("QML_DISABLE_DISK_CACHE", "1");

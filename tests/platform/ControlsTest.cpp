@@ -1,3 +1,5 @@
+#include <QSGTexture>
+
 #include "platform/scene/PictureProvider.h"
 #include "support/AppTest.h"
 #include "support/ControlSheet.h"
@@ -25,6 +27,27 @@ TEST_F(ControlsTest, TakeRealInput) {
     EXPECT_EQ(TextOf("Name"), "玩家 1");
     EXPECT_FALSE(Toggle(Find("Toggle")).IsOn());
     EXPECT_THAT(heard, testing::ElementsAre("one off", "click"));
+}
+
+// A picture is given to its texture and not kept; a texture made again, as after the graphics are lost, loads it anew.
+TEST_F(ControlsTest, APictureOutlivesItsFirstTexture) {
+    Screenshot();  // readies the window's graphics
+    PictureProvider provider;
+    QSize size;
+    // Asked for smaller than it is, so that the picture loaded again must be made at that size too.
+    const std::unique_ptr<QQuickTextureFactory> factory(
+        provider.requestTexture("Pics/Player/disc.png?ff0000", &size, {8, 8}));
+    ASSERT_TRUE(factory);
+    ASSERT_EQ(size, QSize(8, 8));
+    for (int made = 0; made < 2; ++made) {
+        const std::unique_ptr<QSGTexture> texture(factory->createTexture(&Stage::Instance().Window()));
+        ASSERT_TRUE(texture) << made;
+        EXPECT_EQ(texture->textureSize(), size) << made;
+    }
+    const QImage picture = factory->image();
+    ASSERT_EQ(picture.size(), size);
+    EXPECT_EQ(picture.pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::red));
+    EXPECT_FALSE(provider.requestTexture("Pics/Nothing.png", &size, {}));
 }
 
 TEST_F(ControlsTest, ABadRecordCostsOnlyItsOwnRow) {
@@ -72,7 +95,9 @@ TEST_F(ControlsTest, APictureIsMadeAtTheSizeItIsDrawn) {
         {{}, {128, 64}}, {{32, 32}, {32, 16}}, {{0, 16}, {32, 16}}, {{64, 0}, {64, 32}}, {{256, 256}, {128, 64}}};
     for (const auto& [requested, made] : cases) {
         QSize size;
-        EXPECT_EQ(PictureProvider().requestImage(id, &size, requested).size(), made) << requested.width();
+        const std::unique_ptr<QQuickTextureFactory> texture(PictureProvider().requestTexture(id, &size, requested));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->textureSize(), made) << requested.width();
         EXPECT_EQ(size, made);
     }
 }
