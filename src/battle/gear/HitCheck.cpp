@@ -40,11 +40,13 @@ void HitCheck::OnLocalPlayerBeShot(int zone, int shooterNo) {
     if (!target || target->state == ROLE_STATE::NONE || target->state == ROLE_STATE::INIT) return;
     if (target->isDown()) return Reject("已阵亡");
 
-    const auto* shooter = match.GetPlayerByIndex(shooterNo);
-    if (!shooter || shooter->userId.empty()) {
+    const std::string shooterId = match.GetPlayerUserIdByIndex(shooterNo);
+    if (shooterId.empty()) {
         Logger::LogError("找不到射击者 id ,当前位置: {}", shooterNo);
         return Reject(fmt::format("无效的射击者id{0},击中位置:{1}", shooterNo, zone));
     }
+    const auto* shooter = match.GetPlayerById(shooterId);
+    if (!shooter) return Reject("无效用户射击");
     if (const auto objection = Objection(*target, *shooter); !objection.empty()) return Reject(objection);
 
     // The report first: opening a sound stream takes longer than all the rest of a hit.

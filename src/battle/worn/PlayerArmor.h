@@ -8,7 +8,9 @@ namespace skirmish {
 /// The worn vest.
 class PlayerArmor : public PlayerProtection {
 public:
-    PlayerArmor() : PlayerProtection({.nameSuffix = "级甲", .pushKey = "armor", .event = UIEvents::OnPlayerArmor}) {}
+    PlayerArmor() : PlayerProtection({.nameSuffix = "级甲", .pushKey = "armor", .event = UIEvents::OnPlayerArmor}) {
+        endurance = 100;  // before the server has said otherwise
+    }
 };
 
 }  // namespace skirmish

@@ -7,6 +7,8 @@ namespace skirmish {
 /// The worn bag. What it holds is the avatar's Inventory.
 class PlayerBag : public PlayerItemBase {
 public:
+    PlayerBag() { name = "1级包"; }  // before the server has said otherwise
+
     void SetData(const Json& record) override;
 
     int level = 0;

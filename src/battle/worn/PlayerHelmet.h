@@ -8,7 +8,12 @@ namespace skirmish {
 /// The worn helmet.
 class PlayerHelmet : public PlayerProtection {
 public:
-    PlayerHelmet() : PlayerProtection({.nameSuffix = "级盔", .pushKey = "helmet", .event = UIEvents::OnPlayerHelmet}) {}
+    PlayerHelmet() : PlayerProtection({.nameSuffix = "级盔", .pushKey = "helmet", .event = UIEvents::OnPlayerHelmet}) {
+        // What a player wears before the server has said otherwise.
+        name = "1级盔";
+        defense = 0.4F;
+        endurance = 150;
+    }
 };
 
 }  // namespace skirmish

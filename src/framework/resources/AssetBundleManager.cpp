@@ -63,7 +63,7 @@ std::shared_ptr<Asset> AssetBundleManager::LoadAsset(const std::string& assetPat
     return loader->asset;
 }
 
-std::shared_ptr<AssetAsyncLoader> AssetBundleManager::LoadAssetAsync(const std::string& assetPath) {
+std::shared_ptr<BaseAssetAsyncLoader> AssetBundleManager::LoadAssetAsync(const std::string& assetPath) {
     const auto bundleName = assetsPathMapping.GetAssetBundleName(assetPath);
     if (!bundleName) {
         Logger::LogError("No assetbundle at asset path :" + assetPath);

@@ -33,7 +33,7 @@ public:
     /// Loads the asset before it returns, and runs nobody else's code meanwhile. Nothing when there is none.
     std::shared_ptr<Asset> LoadAsset(const std::string& assetPath);
     /// Nothing, with an error line, for a path that the map does not list.
-    std::shared_ptr<AssetAsyncLoader> LoadAssetAsync(const std::string& assetPath);
+    std::shared_ptr<BaseAssetAsyncLoader> LoadAssetAsync(const std::string& assetPath);
     std::shared_ptr<AssetBundleAsyncLoader> LoadAssetBundleAsync(const std::string& assetbundleName);
 
     // Reads that the caller consumes.

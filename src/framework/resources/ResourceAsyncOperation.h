@@ -35,17 +35,25 @@ private:
     mutable std::vector<Completion<>> waiters;
 };
 
-/// Done when a bundle and all that it depends on have been read.
-struct AssetBundleAsyncLoader : ResourceAsyncOperation {
+/// What a bundle load gives its caller.
+struct BaseAssetBundleAsyncLoader : ResourceAsyncOperation {
     std::string assetbundleName;
-    std::vector<std::string> dependencies;
     std::shared_ptr<Bundle> assetbundle;  ///< nothing when the read failed
 };
 
-/// Done when the bundle of its asset is.
-struct AssetAsyncLoader : ResourceAsyncOperation {
-    std::string assetName;
+/// Done when a bundle and all that it depends on have been read.
+struct AssetBundleAsyncLoader : BaseAssetBundleAsyncLoader {
+    std::vector<std::string> dependencies;
+};
+
+/// What an asset load gives its caller.
+struct BaseAssetAsyncLoader : ResourceAsyncOperation {
     std::shared_ptr<Asset> asset;  ///< nothing when the bundle could not be read
+};
+
+/// Done when the bundle of its asset is.
+struct AssetAsyncLoader : BaseAssetAsyncLoader {
+    std::string assetName;
 };
 
 }  // namespace skirmish

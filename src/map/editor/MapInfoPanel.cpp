@@ -13,21 +13,27 @@ void MapInfoPanel::OnCreate() {
     mapName = Find<InputField>("Panel/TitleCell/Value");
     mapName.SetText(info.name);
     mapName.On("editingFinished()", this, [this] { Fire(MapEvents::OnNameChange, MapEvents::kGroup, mapName.Text()); });
-    for (const auto& toggle : Find("Panel/RuleCell/Types").Children()) BindRule(Toggle(toggle), info.ruleTypes);
+    for (const auto& toggle : Find("Panel/RuleCell/Types").Children()) {
+        const auto rule = ParseNumber<int>(toggle.Name());
+        if (!rule) {
+            Logger::LogError("a rule toggle is not named after its rule: " + toggle.Name());
+            continue;
+        }
+        toggle.AddComponent<RuleTypeToggle>(*rule, std::ranges::count(info.ruleTypes, *rule) > 0);
+    }
 
     Find<Button>("Panel/DownMenu/YesBtn").OnClick(this, &MapInfoPanel::Close);
     Find<Button>("Panel/DownMenu/CancelBtn").OnClick(this, &MapInfoPanel::Close);
 }
 
-// A toggle is named after the number of its rule.
-void MapInfoPanel::BindRule(const Toggle& toggle, const std::vector<int>& rulesOfMap) {
-    const auto parsed = ParseNumber<int>(toggle.Name());
-    if (!parsed) return Logger::LogError("a rule toggle is not named after its rule: " + toggle.Name());
-    const int rule = *parsed;
-    toggle.SetOn(std::ranges::count(rulesOfMap, rule) > 0);
-    toggle.OnChange(this, [rule](bool isOn) {
-        Fire(isOn ? MapEvents::OnRuleAdd : MapEvents::OnRuleRemove, MapEvents::kGroup, rule);
-    });
+void RuleTypeToggle::OnCreate() {
+    const Toggle toggle(Object());
+    toggle.SetOn(isOn);
+    toggle.OnChange(this, &RuleTypeToggle::OnToggle);
+}
+
+void RuleTypeToggle::OnToggle(bool isOn) const {
+    Fire(isOn ? MapEvents::OnRuleAdd : MapEvents::OnRuleRemove, MapEvents::kGroup, rule);
 }
 
 void MapInfoPanel::Close() const {

@@ -8,10 +8,22 @@ namespace skirmish {
 class MapInfoPanel : public BehaviorBase {
 private:
     void OnCreate() override;
-    void BindRule(const Toggle& toggle, const std::vector<int>& rulesOfMap);
     void Close() const;
 
     InputField mapName;
+};
+
+/// One rule of the map, on a toggle named after the rule's number. It starts as the map has it.
+class RuleTypeToggle : public BehaviorBase {
+public:
+    RuleTypeToggle(int rule, bool isOn) : rule(rule), isOn(isOn) {}
+
+private:
+    void OnCreate() override;
+    void OnToggle(bool isOn) const;
+
+    int rule;
+    bool isOn;
 };
 
 }  // namespace skirmish

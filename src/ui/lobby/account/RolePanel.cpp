@@ -17,18 +17,31 @@ void RolePanel::OnCreate() {
     nameInput.OnSubmit(this, &RolePanel::OnNameClick);
     Find<Button>("NamePanel/YesBtn").OnClick(this, &RolePanel::OnNameClick);
     for (const SceneObject& head : Find("RightPanel/Heads").Children()) {
-        if (head.Name().starts_with("Head_")) Button(head).OnClick(this, [this, head] { Select(head); });
+        if (head.Name().starts_with("Head_")) head.AddComponent<RoleSelectBtn>(*this);
     }
 }
 
-void RolePanel::Select(const SceneObject& head) {
-    if (curSelectRole) curSelectRole.Find("frame").SetActive(false);
-    head.Find("frame").SetActive(true);
-    curSelectRole = head;
-    roleIndex = ParseNumber<int>(Split(head.Name(), '_').at(1)).value();
+void RolePanel::Select(RoleSelectBtn& head) {
+    auto* before = curSelectRole ? curSelectRole.GetComponent<RoleSelectBtn>() : nullptr;
+    if (before && before != &head) before->UnSelect();
+    curSelectRole = head.Object();
+    roleIndex = ParseNumber<int>(Split(head.Object().Name(), '_').at(1)).value();
     HeadPictures::Show(Find<Picture>("NamePanel/Preview"), roleIndex);
     Logger::Log("select role {}", roleIndex);
 }
+
+void RoleSelectBtn::OnCreate() {
+    frame = Object().Find("frame");
+    frame.SetActive(false);
+    Button(Object()).OnClick(this, &RoleSelectBtn::Select);
+}
+
+void RoleSelectBtn::Select() {
+    frame.SetActive(true);
+    panel.Select(*this);
+}
+
+void RoleSelectBtn::UnSelect() { frame.SetActive(false); }
 
 Task<> RolePanel::OnNameClick() {
     if (std::exchange(creating, true)) co_return;
