@@ -140,8 +140,11 @@ TEST_F(UpdaterTest, AOneShotRequestAnswersOnceEvenWhenItsReplyComesAfterTheTimeO
 }
 
 TEST(UpdaterTexts, SizesAndPairs) {
-    EXPECT_EQ(AssetbundleUpdater::KBSizeToString(1023), "1023K");
-    EXPECT_EQ(AssetbundleUpdater::KBSizeToString(1536), "1.5M");
+    const std::pair<int, std::string> sizes[] = {
+        {1023, "1023K"}, {1024, "1.0M"},  {1280, "1.3M"},   {1536, "1.5M"},
+        {2304, "2.3M"},  {10188, "9.9M"}, {10189, "10.0M"},
+    };
+    for (const auto& [kb, text] : sizes) EXPECT_EQ(AssetbundleUpdater::KBSizeToString(kb), text) << kb;
     EXPECT_THAT(*DataUtils::HttpGetInfo("a=1&b=2&a=3&c"),
                 ElementsAre(testing::Pair("a", "1"), testing::Pair("b", "2")));
 }

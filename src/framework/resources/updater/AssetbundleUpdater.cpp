@@ -37,7 +37,10 @@ void AssetbundleUpdater::OnCreate() {
 }
 
 std::string AssetbundleUpdater::KBSizeToString(int kbSize) {
-    return kbSize >= 1024 ? fmt::format("{:.1f}M", kbSize / 1024.0) : fmt::format("{}K", kbSize);
+    if (kbSize < 1024) return fmt::format("{}K", kbSize);
+    // Tenths of a megabyte, with a half rounded up: fmt would round an exact half, such as 1.25, to the even tenth.
+    const std::int64_t tenths = (std::int64_t{kbSize} * 10 + 512) / 1024;
+    return fmt::format("{}.{}M", tenths / 10, tenths % 10);
 }
 
 Task<> AssetbundleUpdater::StartCheckUpdate() {
