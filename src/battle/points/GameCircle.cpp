@@ -60,7 +60,7 @@ int WholeSeconds(double seconds) { return static_cast<int>(std::clamp(seconds, 0
 void GameCircle::OnCreate() {
     circleCur = Find("cur");
     circleLast = Find("last");
-    circleCur.SetScale(kFirstRadius);
+    // The target keeps the radius that the template gives it until the first placement.
     circleLast.SetScale(kFirstRadius);
     circleLast.AddComponent<LastCircle>();
     Subscribe(NetEvents::OnCircleState, Group::UI, &GameCircle::OnCircleState);

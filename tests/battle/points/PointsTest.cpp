@@ -5,6 +5,7 @@
 #include "battle/points/GameCircle.h"
 #include "battle/points/StartPoint.h"
 #include "battle/points/StayPoint.h"
+#include "framework/Utils.h"
 #include "net/GameClient.h"
 #include "net/NetEvents.h"
 #include "venue/Grounds.h"
@@ -147,6 +148,19 @@ TEST_F(PointsTest, TheCircleGoesToItsCurrentTargetAndNeverBelowIt) {
     Advance(1);
     ExpectCircle({0, 0}, 20);
     EXPECT_THAT(announced, ElementsAre(800, 120, 0));
+}
+
+TEST_F(PointsTest, AShrinkBeforeAnyPlacementRunsFromTheFirstCircleToTheTemplatesTarget) {
+    Play(GAME_TYPE::HuangYe);
+    // The venue has placed the map's circle by now, so make another.
+    const SceneObject placed = GameMapManager::Instance().curMap->circle->Object();
+    Utils::LoadAsset("Prefabs/GameItems/gamecircle.prefab", placed.Parent()).AddComponent<GameCircle>();
+    placed.Destroy();
+    std::vector<int> announced;
+    EventManager::Instance().Subscribe(UIEvents::OnCircleTime, Group::UI, &listener,
+                                       [&](bool, int seconds) { announced.push_back(seconds); });
+    Push(NetEvents::OnCircleState, {{"state", 1}});
+    EXPECT_THAT(announced, ElementsAre(1980));
 }
 
 TEST_F(PointsTest, SignalDrainsOnceTheCircleHasPassedThePlayerAndAfreshInTheNextGame) {
