@@ -37,8 +37,16 @@ protected:
         const auto range = QRegularExpression(R"(bytes=(\d+)-(\d+))").match(request);
         requests.push_back(request.startsWith("HEAD") ? "HEAD" : range.captured().toStdString());
         const auto reply = range.hasMatch() ? answer(range.captured(1).toInt(), range.captured(2).toInt()) : head;
-        peer.write(reply.data(), std::ssize(reply));
-        if (hangsUp || !range.hasMatch()) peer.disconnectFromHost();
+        const bool hangUp = hangsUp || !range.hasMatch();
+        const auto write = [&peer, reply, hangUp] {
+            peer.write(reply.data(), std::ssize(reply));
+            if (hangUp) peer.disconnectFromHost();
+        };
+        if (!range.hasMatch() || partsHeld == 0) return write();
+        held.push_back(write);
+        if (std::ssize(held) == partsHeld) {
+            for (const auto& release : std::exchange(held, {})) release();
+        }
     }
 
     /// A partial reply that claims the range and carries `extra` bytes more than it.
@@ -83,6 +91,9 @@ protected:
     std::string head = Reply(200, "Content-Length: 10000\r\n", "");
     std::function<std::string(int, int)> answer = [this](int from, int to) { return Partial(from, to); };
     bool hangsUp = true;
+    /// When set, no part is answered before this many have been asked for.
+    int partsHeld = 0;
+    std::vector<std::function<void()>> held;
     std::vector<std::string> requests;
 
     QTemporaryDir folder;
@@ -121,6 +132,13 @@ TEST_F(DownloadFileTest, JoinsSeveralPartsAndDropsThoseOfAnotherSplit) {
     download.DownloadToMemory(4, {}, [this](const std::string& bytes) { result = bytes; });
     WaitUntil([&] { return !download.IsDownloading(); });
     ExpectComplete(1);
+}
+
+TEST_F(DownloadFileTest, FetchesEveryPartAtOnce) {
+    partsHeld = 8;
+    Run(8);
+    EXPECT_EQ(requests.size(), 9U);
+    ExpectComplete();
 }
 
 TEST_F(DownloadFileTest, TheSizeCanBeAskedAlone) {

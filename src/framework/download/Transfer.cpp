@@ -74,7 +74,7 @@ void Transfer::StartParts(std::int64_t fileSize) {
     size = fileSize;
     if (files) files->Prepare(partCount);
     for (const auto& range : DownloadFile::SplitFileSize(size, partCount)) {
-        parts.push_back({range, OpenStore(static_cast<int>(parts.size()))});
+        parts.push_back({range, OpenStore(static_cast<int>(parts.size())), nullptr});
     }
     for (Part& part : parts) {
         if (part.Missing() < 0) Discard(*part.store);
@@ -94,7 +94,8 @@ void Transfer::Fetch(Part& part) {
     QNetworkRequest request = Request();
     const auto range = fmt::format("bytes={}-{}", part.range.start + part.store->size(), part.range.end);
     request.setRawHeader("Range", QByteArray::fromStdString(range));
-    part.reply = network.get(request);
+    part.network = std::make_unique<QNetworkAccessManager>();
+    part.reply = part.network->get(request);
     ++unfinished;
     connect(part.reply, &QNetworkReply::readyRead, this, [this, &part] { Run([&] { Receive(part); }); });
     connect(part.reply, &QNetworkReply::finished, this, [this, &part] { Run([&] { Finish(part); }); });

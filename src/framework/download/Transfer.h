@@ -24,6 +24,9 @@ private:
     struct Part {
         DownloadFile::Range range;
         std::unique_ptr<QIODevice> store;
+        /// A manager of its own, because one manager keeps to six connections to a host, and every part of a
+        /// download is fetched at once.
+        std::unique_ptr<QNetworkAccessManager> network;
         QNetworkReply* reply = nullptr;
         bool accepted = false;  ///< the reply's head has been checked
 
@@ -51,7 +54,7 @@ private:
     std::vector<Part> parts;
     int unfinished = 0;
     bool ended = false;
-    QNetworkAccessManager network;
+    QNetworkAccessManager network;  ///< for the size query
 };
 
 }  // namespace skirmish
