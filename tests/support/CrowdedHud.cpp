@@ -52,7 +52,7 @@ void OpenCapturePoints(Harness& app) {
 
 }  // namespace
 
-void ShowCrowdedHud(Harness& app, GAME_TYPE type) {
+venue::Match& ShowCrowdedHud(Harness& app, GAME_TYPE type) {
     app.SignIn();
     PlayerManager::Instance().playerName = kLongName;
     auto& match = app.StartMatch(type);
@@ -73,6 +73,7 @@ void ShowCrowdedHud(Harness& app, GAME_TYPE type) {
     BluetoothManager::Instance().OnGpsData(GPSData{.longitude = 116.390012, .latitude = 40.000013});
     UIManager::Instance().ShowTimeNotice("提示", 10, "您已进入出生点");
     app.Advance(1.5);
+    return match;
 }
 
 }  // namespace skirmish

@@ -6,6 +6,6 @@ namespace skirmish {
 
 /// Starts a match and brings up every panel of the heads-up display that its type can show, with full lists and long
 /// names: the worst case for the layout.
-void ShowCrowdedHud(Harness& app, GAME_TYPE type);
+venue::Match& ShowCrowdedHud(Harness& app, GAME_TYPE type);
 
 }  // namespace skirmish

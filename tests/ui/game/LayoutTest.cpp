@@ -64,18 +64,22 @@ TEST_F(HudTest, ADragPansTheMapUnlessItStartsOnAControl) {
     EXPECT_FALSE(pans("DetectMine"));
 }
 
-class HudLayoutTest : public HudTest, public testing::WithParamInterface<GAME_TYPE> {
+class LayoutTest : public HudTest {
 protected:
-    void ExpectNoOverlap() const {
+    /// In each of the three shapes, none of these that shows leaves the window or lies on another.
+    void ExpectApart(std::initializer_list<const char*> paths) {
+        for (const QSize size : {QSize(960, 540), QSize(720, 540), QSize(1260, 540)}) {
+            SCOPED_TRACE(size.width());
+            Stage::Instance().Window().resize(size);
+            Settle();
+            Screenshot();  // lays it out
+            ExpectApartNow(paths);
+        }
+    }
+
+    void ExpectApartNow(std::initializer_list<const char*> paths) const {
         std::vector<std::pair<std::string, QRectF>> placed;
-        for (const char* path : {"PlayerInfo",         "LeftMenuPanel",    "AliveTool/tip",
-                                 "BagPanel",           "StayStatePanel",   "TopBannerPanel",
-                                 "ItemStatePanel",     "GameMsgPanel",     "TimeCountPanel",
-                                 "StateProgressPanel", "BottomPanel",      "DebugBtn",
-                                 "CenterCamera",       "GroupBtn",         "MenuBtn",
-                                 "GpsState/Value",     "MenuPanel/Toggle", "GamePanel/GameDevicePanel",
-                                 "ItemListPanel",      "MsgListPanel",     "Joystick",
-                                 "TimeNoticePanel"}) {
+        for (const char* path : paths) {
             const QQuickItem* item = Find(path).Item();
             if (!item->isVisible() || item->size().isEmpty()) continue;
             const QRectF area = item->mapRectToScene(item->boundingRect());
@@ -86,15 +90,38 @@ protected:
     }
 };
 
+class HudLayoutTest : public LayoutTest, public testing::WithParamInterface<GAME_TYPE> {};
+
 TEST_P(HudLayoutTest, NothingOverlapsWithEverythingShowing) {
     ShowCrowdedHud(*this, GetParam());
-    for (const QSize size : {QSize(960, 540), QSize(720, 540), QSize(1260, 540)}) {
-        SCOPED_TRACE(size.width());
-        Stage::Instance().Window().resize(size);
-        Settle();
-        Screenshot();  // lays it out
-        ExpectNoOverlap();
+    ExpectApart({"PlayerInfo",         "LeftMenuPanel",    "AliveTool/tip",
+                 "BagPanel",           "StayStatePanel",   "TopBannerPanel",
+                 "ItemStatePanel",     "GameMsgPanel",     "TimeCountPanel",
+                 "StateProgressPanel", "BottomPanel",      "DebugBtn",
+                 "CenterCamera",       "GroupBtn",         "MenuBtn",
+                 "GpsState/Value",     "MenuPanel/Toggle", "GamePanel/GameDevicePanel",
+                 "ItemListPanel",      "MsgListPanel",     "Joystick",
+                 "TimeNoticePanel"});
+}
+
+// A dead player waits out the round under the notice, following the log and the position fix.
+TEST_F(LayoutTest, TheLogAndThePositionStayInViewUnderTheDeathNotice) {
+    auto& match = ShowCrowdedHud(*this, GAME_TYPE::MaiBao);
+    match.Wound(match.room.Get("b3"), match.room.Get("u1"), 1000, 1);
+    Advance(2.5);
+    ASSERT_TRUE(IsShown("RoleStatePanel/Notice"));
+    ASSERT_TRUE(IsShown("PersonResult"));
+    // Shown, and above the notice's dimming.
+    for (const char* path : {"MsgListPanel", "MenuPanel"}) {
+        const QQuickItem* item = Find(path).Item();
+        EXPECT_EQ(item->opacity(), 1) << path;
+        EXPECT_GT(item->z(), Find("RoleStatePanel").Item()->z()) << path;
     }
+    EXPECT_TRUE(IsShown("GpsState/Value"));
+    EXPECT_TRUE(IsShown("MenuPanel/Toggle"));
+    EXPECT_GE(LogLines().size(), 3U);
+    ExpectApart(
+        {"RoleStatePanel/Notice", "PersonResult", "MsgListPanel", "GpsState/Value", "MenuPanel/Toggle", "MenuBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudLayoutTest, testing::Values(HuangYe, TuanDui, MaiBao, ZhanDian, SuZhan, ZiYou));

@@ -11,7 +11,8 @@ Item {
 
         readonly property int edge: 16
         readonly property int gap: 12
-        readonly property bool hasSheet: allPlayers.visible || person.visible || group.visible || round.visible
+        readonly property bool hasScores: allPlayers.visible || group.visible || round.visible
+        readonly property bool hasSheet: hasScores || person.visible
 
         objectName: "GamePanel"
         anchors.fill: parent
@@ -76,14 +77,15 @@ Item {
                 ToolButton { objectName: "GroupBtn"; glyph: "team"; caption: "队伍" }
             }
         }
-        // The menu stays within reach of a dead player, who may have no other way out.
+        // Above the death notice stay the menu, which may be a dead player's only way out, the position and the log,
+        // which that player follows until the round ends. The last two give way to the scores at its end.
         MenuPanel {
             id: menu
 
             objectName: "MenuPanel"
             anchors { right: parent.right; top: parent.top; margins: hud.edge }
             z: roleState.visible ? 2 : 0
-            showsGps: !roleState.visible
+            showsGps: !hud.hasScores
         }
         GameDevicePanel { objectName: "GameDevicePanel"; anchors { right: menu.right; top: menu.bottom; topMargin: hud.gap } }
         ItemTray {
@@ -97,9 +99,9 @@ Item {
 
             objectName: "MsgListPanel"
             anchors { right: parent.right; bottom: parent.bottom; margins: hud.edge }
-            // Gone under the team list, below which half a line would show, and under the death notice, which would
-            // cut its rows.
-            opacity: team.visible || roleState.visible ? 0 : 1
+            z: roleState.visible ? 2 : 0
+            // Gone under the team list and the scores, below which half a line would show.
+            opacity: team.visible || hud.hasScores ? 0 : 1
         }
         TeammateStatePanel {
             id: team
@@ -111,7 +113,14 @@ Item {
 
         // Above the display and the joystick
         Modal { z: 1; visible: hud.hasSheet && !roleState.visible }
-        RoleStatePanel { id: roleState; objectName: "RoleStatePanel"; z: 1; visible: false }
+        RoleStatePanel {
+            id: roleState
+
+            objectName: "RoleStatePanel"
+            z: 1
+            visible: false
+            kept: log.width + hud.gap
+        }
         Row {
             anchors { centerIn: parent; verticalCenterOffset: -86 }
             z: 3
