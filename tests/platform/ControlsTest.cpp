@@ -1,4 +1,5 @@
 #include <QSGTexture>
+#include <QtMath>
 
 #include "platform/scene/PictureProvider.h"
 #include "support/AppTest.h"
@@ -48,6 +49,33 @@ TEST_F(ControlsTest, APictureOutlivesItsFirstTexture) {
     ASSERT_EQ(picture.size(), size);
     EXPECT_EQ(picture.pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::red));
     EXPECT_FALSE(provider.requestTexture("Pics/Nothing.png", &size, {}));
+}
+
+// At a scale that puts the corners between pixels, nothing from below shows through along the straight top and bottom
+// edges, where the corners meet them. At these sizes the login form's controls start between pixels too.
+TEST_F(ControlsTest, ARoundedControlIsDrawnWholeAtAFractionalScale) {
+    Click("agreeBtn");
+    for (const QSize size : {QSize(1280, 720), QSize(1680, 720)}) {
+        Stage::Instance().Window().resize(size);
+        const QImage screen = Screenshot();
+        for (const auto* path : {"LoginForm/UserName", "LoginForm/Password", "LoginForm/Login", "LoginForm/Register"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", path, size.width(), size.height()));
+            const QQuickItem* control = Find(path).Item();
+            const auto* background = control->property("background").value<QQuickItem*>();
+            const QRectF area = control->mapRectToScene({{}, control->size()});
+            const qreal corner = control->mapRectToScene({0, 0, background->property("radius").toReal(), 0}).width();
+            // The rows that the corners span, below and above the edge's own blend with what lies outside.
+            std::vector<int> rows;
+            for (int y = qCeil(area.top()) + 2; y < area.top() + corner; ++y) rows.push_back(y);
+            for (int y = qFloor(area.bottom()) - 3; y > area.bottom() - corner; --y) rows.push_back(y);
+            ASSERT_GE(rows.size(), 8);
+            for (const int y : rows) {
+                const QRgb inside = screen.pixel(qRound(area.center().x()), y);
+                for (int x = qFloor(area.left() + corner); x <= qCeil(area.right() - corner); ++x)
+                    ASSERT_EQ(screen.pixel(x, y), inside) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(ControlsTest, ABadRecordCostsOnlyItsOwnRow) {
