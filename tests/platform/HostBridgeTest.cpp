@@ -46,6 +46,9 @@ TEST_F(HostBridgeTest, CallsAndAnswersCrossARealJavaMachine) {
     WaitUntil([&] { return log.Has("Login with msg : portrait"); });
 
     auto& phone = Devices::Get<HostActivity>();
+    phone.ClearWebCache();
+    WaitUntil([&] { return log.Has("Login with msg : web cache cleared"); });
+
     const auto first = phone.RequestPermission(Permission::Camera);
     const auto second = phone.RequestPermission(Permission::Camera);
     EXPECT_FALSE(Await(phone.RequestPermission(Permission::Bluetooth)));

@@ -12,6 +12,7 @@ public:
     bool IsPresent() override { return present; }
     void KeepScreenOn() override { screenKeptOn = true; }
     void SetOrientation(Orientation) override {}
+    void ClearWebCache() override {}
     Task<bool> RequestPermission(Permission) override { co_return allows; }
 
     void Call(const std::string& method, const Arguments& arguments, Target) override {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "gallery/Gallery.h"
@@ -44,6 +47,74 @@ void Resize(Harness& app, QSize size) {
     app.WaitUntil([&] { return window.contentItem()->size() == size; });
 }
 
+// A web page is drawn by the browser engine in a process of its own, in real time, and follows a new size of its view
+// some frames later. Its script says when it is there.
+constexpr auto kAskerQml = R"(
+import QtQuick
+QtObject {
+    required property Item view
+    property string answer
+    function ask(script) {
+        answer = ""
+        view.runJavaScript(script, result => answer = result)
+    }
+})";
+
+// The page's own account. The blank page that a browser may show before it has not loaded.
+constexpr auto kPageReport = R"((() => {
+    if (!("framesBegun" in window)) {
+        window.framesBegun = 0
+        const count = () => { ++framesBegun; requestAnimationFrame(count) }
+        requestAnimationFrame(count)
+    }
+    const drawn = performance.getEntriesByName("first-contentful-paint").length > 0
+    return JSON.stringify({
+        loaded: document.readyState === "complete" && location.protocol.startsWith("http") && drawn,
+        width: innerWidth,
+        height: innerHeight,
+        frames: framesBegun,
+    })
+})())";
+
+void FindWebViews(QQuickItem* item, std::vector<QQuickItem*>& views) {
+    if (item->inherits("QQuickWebView")) views.push_back(item);
+    for (QQuickItem* child : item->childItems()) FindWebViews(child, views);
+}
+
+/// Asks the page until `enough` of its report. A question may go unheard when its page gives way to another.
+void AskPage(Harness& app, QObject& asker, const std::function<bool(const Json& report)>& enough) {
+    using namespace std::chrono_literals;
+    const QDeadlineTimer deadline(30s);
+    const auto answer = [&] { return asker.property("answer").toString().toStdString(); };
+    for (;;) {
+        if (deadline.hasExpired()) throw std::runtime_error("the web page is not drawn");
+        QMetaObject::invokeMethod(&asker, "ask", Q_ARG(QVariant, QString(kPageReport)));
+        const QDeadlineTimer patience(1s);
+        app.WaitUntil([&] { return !answer().empty() || patience.hasExpired(); });
+        if (!answer().empty() && enough(Json::parse(answer()))) return;
+    }
+}
+
+/// Waits until each web page has loaded and taken the size of its view, and has begun two frames since.
+void AwaitWebPages(Harness& app) {
+    std::vector<QQuickItem*> views;
+    FindWebViews(Stage::Instance().Window().contentItem(), views);
+    for (QQuickItem* view : views) {
+        QQmlComponent component(&Stage::Instance().Qml());
+        component.setData(kAskerQml, {});
+        const std::unique_ptr<QObject> asker(
+            component.createWithInitialProperties({{"view", QVariant::fromValue(view)}}));
+        if (!asker) throw std::runtime_error(component.errorString().toStdString());
+        int frames = 0;
+        AskPage(app, *asker, [&](const Json& page) {
+            frames = page.at("frames");
+            return page.at("loaded").get<bool>() && std::abs(page.at("width").get<double>() - view->width()) < 1 &&
+                   std::abs(page.at("height").get<double>() - view->height()) < 1;
+        });
+        AskPage(app, *asker, [&](const Json& page) { return page.at("frames").get<int>() >= frames + 2; });
+    }
+}
+
 /// False when the screen cannot be reached or a template complains.
 bool Save(const std::string& name, const std::vector<QSize>& sizes, const QDir& folder) {
     Harness app(sizes.front());
@@ -57,6 +128,11 @@ bool Save(const std::string& name, const std::vector<QSize>& sizes, const QDir& 
     }
     for (const QSize size : sizes) {
         Resize(app, size);
+        try {
+            AwaitWebPages(app);
+        } catch (const std::exception& failure) {
+            faults.emplace_back(failure.what());
+        }
         const auto suffix = sizes.size() > 1 ? fmt::format(".{}x{}", size.width(), size.height()) : "";
         if (!app.Screenshot().save(folder.filePath(ToQt(name + suffix + ".png"))))
             faults.emplace_back("cannot save the picture");

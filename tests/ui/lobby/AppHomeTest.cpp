@@ -1,3 +1,5 @@
+#include <QEventLoop>
+#include <QTimer>
 #include <fstream>
 
 #include "framework/Consts.h"
@@ -45,7 +47,8 @@ TEST_F(AppHomeTest, TheVersionCheckCanLeadToThePage) {
     Click("AgreeBtn");
     EXPECT_EQ(Scene(), "app");
     EXPECT_TRUE(IsUpright());
-    EXPECT_THAT(Browser().opened, ElementsAre(Consts::appHomeUrl));
+    // The cache is empty before the page loads.
+    EXPECT_THAT(Browser().calls, ElementsAre("Open(" + Consts::appHomeUrl + ")", "ClearCache()", "Show()"));
 }
 
 TEST_F(AppHomeTest, EveryWayOutClosesThePageAndTurnsTheScreenBack) {
@@ -98,7 +101,18 @@ void VisitRealPage() {
         setTimeout(() => location = "skirmish:area?from=home&id=42", 1500)
     }</script>)");
     open(app.venue.web.Address() + "talk.html");
+    // Waits for the first message as a real run waits, asleep between events. The harness's constant polling would
+    // carry along a load that never ends in a real run.
+    QEventLoop idle;
+    QTimer look;
+    look.callOnTimeout([&] {
+        if (app.log.Has("enter area error")) idle.quit();
+    });
+    look.start(250);
+    QTimer::singleShot(std::chrono::seconds(10), &idle, &QEventLoop::quit);
+    idle.exec();
     app.WaitUntil([&] { return app.Scene() == "lobby"; });
+    // The file's address is one page error. A cache that cannot be cleared would be another.
     fmt::print(stderr, "page errors: {}, area errors: {}", app.log.Count("page error"),
                app.log.Count("enter area error"));
 }

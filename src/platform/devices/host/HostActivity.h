@@ -27,9 +27,11 @@ public:
     /// Calls a method that takes texts and returns nothing. Throws when there is no host, or when the call fails.
     virtual void Call(const std::string& method, const Arguments& arguments, Target target) = 0;
 
-    // Without a host these two do nothing, and everything is allowed.
+    // Without a host these do nothing, and everything is allowed.
     virtual void KeepScreenOn() = 0;
     virtual void SetOrientation(Orientation orientation) = 0;
+    /// Empties the cache that every web view of the app shares, before any load that is asked for later.
+    virtual void ClearWebCache() = 0;
     /// Asks the user, unless it has been granted. False when it is refused.
     virtual Task<bool> RequestPermission(Permission permission) = 0;
 

@@ -6,6 +6,7 @@
 //         public static android.app.Activity currentActivity;
 //         public static void keepScreenOn() { ... }
 //         public static void setOrientation(String landscapeOrPortrait) { ... }
+//         public static void clearWebCache() { ... }
 //         public static void requestPermission(String kind) { ... }  // sends "Permissions", kind, "granted" or
 //         "denied" public static native void sendMessage(String object, String method, String text);
 //     }
@@ -121,6 +122,10 @@ public:
     void SetOrientation(Orientation orientation) override {
         const char* name = orientation == Orientation::Portrait ? "portrait" : "landscape";
         if (playerClass) JavaScope().Call(playerClass, nullptr, "setOrientation", {name});
+    }
+
+    void ClearWebCache() override {
+        if (playerClass) JavaScope().Call(playerClass, nullptr, "clearWebCache", {});
     }
 
     Task<bool> RequestPermission(Permission permission) override {

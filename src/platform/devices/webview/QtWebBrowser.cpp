@@ -12,6 +12,11 @@
 #include "platform/devices/webview/WebBrowser.h"
 #include "platform/scene/Stage.h"
 
+#ifdef Q_OS_ANDROID
+#include "platform/core/Devices.h"
+#include "platform/devices/host/HostActivity.h"
+#endif
+
 namespace skirmish {
 namespace {
 
@@ -24,22 +29,53 @@ WebView {
     required property string scheme
     required property Item canvas
     required property Item area
+    required property url address
     readonly property rect place: {
         void canvas.scale  // mapToItem would not follow it
         return area && area.parent ? area.parent.mapToItem(null, area.x, area.y, area.width, area.height) : Qt.rect(0, 0, 0, 0)
     }
     property string report
+    property bool clearing
     signal messaged
     signal failed
 
     function ignore(address: url) {}
 
+    // The desktop engine's view inside holds the profile that keeps the cache: Qt's default one, off the record, which
+    // keeps it in memory. Qt 6.4 does not say when the cache is clear, and a load that begins before then never ends.
+    // So a local page, which needs no cache, goes first: by the time it has loaded, the cache has long been clear.
+    function clearCache() {
+        for (let i = 0; i < children.length; ++i) {
+            const profile = children[i].profile
+            if (profile && profile.clearHttpCache) {
+                profile.clearHttpCache()
+                clearing = true
+                return true
+            }
+        }
+        return false
+    }
+
+    function show() {
+        visible = true
+        if (clearing) loadHtml("<html></html>")
+        else url = address
+    }
+
     parent: canvas.parent
+    visible: false
     x: place.x
     y: place.y
     width: place.width
     height: place.height
     onLoadingChanged: request => {
+        if (clearing) {
+            if (request.status !== WebView.LoadStartedStatus) {
+                clearing = false
+                url = address
+            }
+            return
+        }
         const isMessage = String(request.url).startsWith(scheme + ":")
         if (isMessage && request.status === WebView.LoadStartedStatus) {
             report = request.url
@@ -62,7 +98,7 @@ WebBrowser::Message ReadMessage(const QUrl& address) {
 
 class QtView : public WebBrowser::View {
 public:
-    QtView(QQuickItem* item, const WebBrowser::Handlers& handlers) : view(item) {
+    QtView(QQuickItem* item, const WebBrowser::Handlers& handlers) : view(item), onError(handlers.onError) {
         const auto report = [item] { return item->property("report").toString(); };
         SignalRelay::Connect(item, "messaged()", [=] { handlers.onMessage(ReadMessage(QUrl(report()))); });
         SignalRelay::Connect(item, "failed()", [=] { handlers.onError(report().toStdString()); });
@@ -79,8 +115,22 @@ public:
         Clock::Instance().ReleaseAtEndOfFrame(std::move(view));
     }
 
+    void ClearCache() override {
+#ifdef Q_OS_ANDROID
+        // The platform's view keeps one cache for the app. The host clears it on the thread that later loads the page.
+        Devices::Get<HostActivity>().ClearWebCache();
+#else
+        QVariant cleared;
+        QMetaObject::invokeMethod(view.get(), "clearCache", Q_RETURN_ARG(QVariant, cleared));
+        if (!cleared.toBool()) onError("the browser has no cache to clear");
+#endif
+    }
+
+    void Show() override { QMetaObject::invokeMethod(view.get(), "show"); }
+
 private:
     std::shared_ptr<QQuickItem> view;
+    std::function<void(const std::string&)> onError;
 };
 
 class QtWebBrowser : public WebBrowser {
@@ -98,15 +148,14 @@ public:
         component.setData(kViewQml, {});
         const QVariantMap properties = {{"scheme", kMessageScheme},
                                         {"canvas", QVariant::fromValue(Stage::Instance().Canvas().Item())},
-                                        {"area", QVariant::fromValue(area.Item())}};
+                                        {"area", QVariant::fromValue(area.Item())},
+                                        {"address", url}};
         auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
         if (!item) {
             handlers.onError(component.errorString().toStdString());
             return nullptr;
         }
-        auto view = std::make_unique<QtView>(item, handlers);
-        item->setProperty("url", url);
-        return view;
+        return std::make_unique<QtView>(item, handlers);
     }
 };
 

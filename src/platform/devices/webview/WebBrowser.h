@@ -28,9 +28,13 @@ public:
         std::function<void(const std::string& description)> onError;
     };
 
-    /// An open page. It closes when this is destroyed.
+    /// A page over its area. It closes when this is destroyed.
     struct View {
         virtual ~View() = default;
+        /// Empties the browser's HTTP cache, which on a phone is the whole app's, so that Show loads nothing from it.
+        virtual void ClearCache() = 0;
+        /// Loads the address and shows the page.
+        virtual void Show() = 0;
     };
 
     /// Process-wide set-up, before the application object is made. It loads nothing of the browser.
@@ -38,7 +42,8 @@ public:
     static std::unique_ptr<WebBrowser> CreateDefault();
     virtual ~WebBrowser() = default;
 
-    /// Lays the page over `area`, which it then follows. Null, after `onError`, when no view can be made.
+    /// Lays a hidden view of `address` over `area`, which it then follows; it loads nothing until Show. Null, after
+    /// `onError`, when no view can be made.
     virtual std::unique_ptr<View> Open(const SceneObject& area, const std::string& address, Handlers handlers) = 0;
 };
 

@@ -14,6 +14,9 @@ void WebViewManager::Show(const SceneObject& area) {
         area, Consts::appHomeUrl,
         {.onMessage = Bind(this, &WebViewManager::OnMessage),
          .onError = [](const std::string& description) { Logger::LogError("page error " + description); }});
+    if (!webView) return;
+    webView->ClearCache();  // the operator changes the page under the same address
+    webView->Show();
 }
 
 void WebViewManager::OnMessage(const WebBrowser::Message& message) {

@@ -14,6 +14,10 @@ public class Player extends android.app.Activity {
         answer("LoginCallback", orientation);
     }
 
+    public static void clearWebCache() {
+        answer("LoginCallback", "web cache cleared");
+    }
+
     public static void requestPermission(String kind) {
         new Thread(() -> sendMessage("Permissions", kind, kind.equals("camera") ? "granted" : "denied")).start();
     }

@@ -3,6 +3,7 @@ package org.skirmish;
 import android.app.Activity;
 import android.content.pm.ActivityInfo;
 import android.view.WindowManager;
+import android.webkit.WebView;
 
 /** The Java end of the host bridge; JniHostActivity.cpp is the other. The app calls it from a thread of its own. */
 public final class Player {
@@ -23,6 +24,19 @@ public final class Player {
         final int wanted = orientation.equals("portrait") ? ActivityInfo.SCREEN_ORIENTATION_SENSOR_PORTRAIT
                                                           : ActivityInfo.SCREEN_ORIENTATION_SENSOR_LANDSCAPE;
         activity.runOnUiThread(() -> activity.setRequestedOrientation(wanted));
+    }
+
+    /**
+     * Empties the cache that all the app's web views share. Any view can, on the UI thread, where it runs ahead of the
+     * loads that Qt asks for afterwards.
+     */
+    public static void clearWebCache() {
+        final Activity activity = currentActivity;
+        activity.runOnUiThread(() -> {
+            final WebView view = new WebView(activity);
+            view.clearCache(true);
+            view.destroy();
+        });
     }
 
     public static void requestPermission(String kind) {
