@@ -60,7 +60,8 @@ QtObject {
     }
 })";
 
-// The page's own account. The blank page that a browser may show before it has not loaded.
+// What the page says of itself. Until it has painted, or while it is the blank one that a view shows first, it has not
+// loaded.
 constexpr auto kPageReport = R"((() => {
     if (!("framesBegun" in window)) {
         window.framesBegun = 0
