@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -77,7 +78,7 @@ constexpr auto kPageReport = R"((() => {
     })
 })())";
 
-void FindWebViews(QQuickItem* item, std::vector<QQuickItem*>& views) {
+void FindWebViews(QQuickItem* item, std::vector<QPointer<QQuickItem>>& views) {
     if (item->inherits("QQuickWebView")) views.push_back(item);
     for (QQuickItem* child : item->childItems()) FindWebViews(child, views);
 }
@@ -98,16 +99,19 @@ void AskPage(Harness& app, QObject& asker, const std::function<bool(const Json& 
 
 /// Waits until each web page has loaded and taken the size of its view, and has begun two frames since.
 void AwaitWebPages(Harness& app) {
-    std::vector<QQuickItem*> views;
+    // A page may close its view while it is asked.
+    std::vector<QPointer<QQuickItem>> views;
     FindWebViews(Stage::Instance().Window().contentItem(), views);
-    for (QQuickItem* view : views) {
+    for (const QPointer<QQuickItem>& view : views) {
+        if (!view) continue;
         QQmlComponent component(&Stage::Instance().Qml());
         component.setData(kAskerQml, {});
         const std::unique_ptr<QObject> asker(
-            component.createWithInitialProperties({{"view", QVariant::fromValue(view)}}));
+            component.createWithInitialProperties({{"view", QVariant::fromValue(view.data())}}));
         if (!asker) throw std::runtime_error(component.errorString().toStdString());
         int frames = 0;
         AskPage(app, *asker, [&](const Json& page) {
+            if (!view) throw std::runtime_error("the web page has closed");
             frames = page.at("frames");
             return page.at("loaded").get<bool>() && std::abs(page.at("width").get<double>() - view->width()) < 1 &&
                    std::abs(page.at("height").get<double>() - view->height()) < 1;
